@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/Plateforme.h"
+
+// The platform of the desktop program: Qt timers, Qt's event loop, Qt message boxes.
+class PlateformeQt : public Plateforme {
+public:
+    std::unique_ptr<Minuterie> creeMinuterie(std::function<void()> action) override;
+    void traiteMessagesEnAttente() override;
+    // A local event loop: the window keeps answering while a replay pauses.
+    void attend(int millisecondes) override;
+    std::chrono::steady_clock::time_point maintenant() const override;
+    std::tm heureLocale() const override;
+    std::string nomDUtilisateur() const override;
+
+    void information(const std::string& texte, const std::string& titre) override;
+    bool question(const std::string& texte, const std::string& titre) override;
+    bool avertissement(const std::string& texte, const std::string& titre) override;
+    void erreur(const std::string& texte) override;
+
+    // The window the boxes belong to.
+    void setFenetre(QWidget* fenetre) { fenetre_ = fenetre; }
+    QWidget* fenetre() const { return fenetre_; }
+
+private:
+    QPointer<QWidget> fenetre_;
+};
+
+// Counts the calls into the game that are running, from timers and from the user's actions. A
+// game may be replaced while one of its own calls waits in a nested event loop (a message box,
+// a replay pause); the old table is then destroyed only once no such call is left.
+class AppelAuJeu {
+public:
+    AppelAuJeu() { ++profondeur_; }
+    ~AppelAuJeu() { --profondeur_; }
+    AppelAuJeu(const AppelAuJeu&) = delete;
+    AppelAuJeu& operator=(const AppelAuJeu&) = delete;
+    static int profondeur() { return profondeur_; }
+
+private:
+    static inline int profondeur_ = 0;
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPixmap>
 #include <QString>
 #include <array>
@@ -10,9 +11,11 @@
 // The card styles, each a folder of pictures below Cartes/.
 enum class StyleCartes : std::uint8_t { Francaises = 0, SuisseAllemandes = 1, Fun = 2, XXX = 3 };
 
-// The pictures of the cards and of the trump buttons in the style in use, read from the style's
-// folder ("4_14.bmp" for the Ace of Coeur, "back.bmp", "5_btn.bmp"). A picture that cannot be
-// read is drawn plainly instead, so the game stays playable without its picture files.
+// The pictures of the cards and of the trump buttons in the style in use. At the classic size
+// they are read from the style's folder ("4_14.bmp" for the Ace of Coeur, "back.bmp",
+// "5_btn.bmp"); at any other scale of the table they are drawn at the shown size by the same
+// drawings the folder's files were made with, so a larger table shows sharper cards, never a
+// stretched bitmap. A file that cannot be read is drawn in its place, so the game stays playable.
 class ImagesCartes {
 public:
     static constexpr int NB_MODES = 7;
@@ -25,19 +28,22 @@ public:
     // "<data>/Cartes/Ger/"; a value outside the four styles names Cartes/ itself.
     static QString dossier(StyleCartes style);
 
-    // Each at the shown size of 71 x 96.
-    const QPixmap& face(const Carte& carte);
-    const QPixmap& dos();
-    // The glyph of a trump mode's button (1 to 7).
-    const QPixmap& glypheAtout(int mode);
+    // At the classic size of 71 x 96 times echelle.
+    const QPixmap& face(const Carte& carte, double echelle = 1.0);
+    const QPixmap& dos(double echelle = 1.0);
+    // The glyph of a trump mode's button (1 to 7), 17 x 17 times echelle.
+    const QPixmap& glypheAtout(int mode, double echelle = 1.0);
 
-    // Whether the pictures came from their files (false: drawn in their place).
+    // Whether the pictures of the classic size came from their files (false: drawn in their place).
     bool imagesTrouvees() const { return trouvees_; }
 
 private:
-    ImagesCartes();
+    enum Sorte { Face, Dos, Glyphe };
+
+    ImagesCartes() = default;
     void charge();
-    QPixmap lit(const QString& fichier, const std::function<QPixmap()>& remplacement);
+    QPixmap lit(const QString& fichier, Sorte sorte, int numero);
+    const QPixmap& dessinee(Sorte sorte, int numero, double echelle);
 
     StyleCartes style_ = StyleCartes::Francaises;
     std::array<QPixmap, Carte::NB_CARTES> faces_;
@@ -45,4 +51,7 @@ private:
     std::array<QPixmap, NB_MODES + 1> glyphes_;
     bool charge_ = false;
     bool trouvees_ = true;
+    // The pictures drawn at the one scale the table is shown at, by kind and number.
+    double echelleDessinee_ = 0;
+    QHash<int, QPixmap> dessinees_;
 };

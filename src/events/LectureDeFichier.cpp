@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/TableDesTextes.h"
+#include "platform/Windows1252.h"
 #include "events/ErreurDeFichier.h"
 
 namespace {
@@ -52,15 +53,16 @@ std::vector<LigneDeFichier> lignesDeFichierDePartie(const std::string& contenu) 
 }
 
 std::vector<LigneDeFichier> litFichierDePartie(const std::string& nomFichier) {
+    const std::string nom = nomDeFichierEnTexte(nomFichier);
     std::error_code erreur;
     if (std::filesystem::is_directory(nomFichier, erreur))
-        throw ErreurDeFichier(ID_FICHIER_EST_UN_DOSSIER, formate(ID_FICHIER_EST_UN_DOSSIER, nomFichier));
+        throw ErreurDeFichier(ID_FICHIER_EST_UN_DOSSIER, formate(ID_FICHIER_EST_UN_DOSSIER, nom));
     const std::uintmax_t taille = std::filesystem::file_size(nomFichier, erreur);
-    if (erreur) throw ErreurDeFichier(ID_FICHIER_ILLISIBLE, formate(ID_FICHIER_ILLISIBLE, nomFichier));
+    if (erreur) throw ErreurDeFichier(ID_FICHIER_ILLISIBLE, formate(ID_FICHIER_ILLISIBLE, nom));
     if (taille > TAILLE_MAXI_FICHIER_DE_PARTIE)
-        throw ErreurDeFichier(ID_FICHIER_TROP_GRAND, formate(ID_FICHIER_TROP_GRAND, nomFichier));
+        throw ErreurDeFichier(ID_FICHIER_TROP_GRAND, formate(ID_FICHIER_TROP_GRAND, nom));
     std::ifstream fichier(nomFichier, std::ios::binary);
     std::string contenu(std::istreambuf_iterator<char>(fichier), {});
-    if (!fichier && !fichier.eof()) throw ErreurDeFichier(ID_FICHIER_ILLISIBLE, formate(ID_FICHIER_ILLISIBLE, nomFichier));
+    if (!fichier && !fichier.eof()) throw ErreurDeFichier(ID_FICHIER_ILLISIBLE, formate(ID_FICHIER_ILLISIBLE, nom));
     return lignesDeFichierDePartie(contenu);
 }

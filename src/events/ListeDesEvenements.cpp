@@ -7,6 +7,7 @@
 #include "platform/Exception.h"
 #include "platform/Plateforme.h"
 #include "platform/TableDesTextes.h"
+#include "platform/Windows1252.h"
 #include "rules/OptionsDuJoueur.h"
 #include "events/ErreurDeFichier.h"
 #include "format/SpacesSeparatedString.h"
@@ -215,7 +216,7 @@ void ListeDesEvenements::sauve(const std::string& nomFichier) const {
     try {
         ecritFichierSurement(nomFichier, contenu);
     } catch (const ErreurDEcriture& erreur) {
-        throw Exception(formate(ID_ENREGISTREMENT_IMPOSSIBLE, nomFichier, erreur.what()));
+        throw Exception(formate(ID_ENREGISTREMENT_IMPOSSIBLE, nomDeFichierEnTexte(nomFichier), erreur.what()));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "net/MessageDeDecouverte.h"
+#include "platform/Windows1252.h"
 
 namespace {
 
@@ -106,7 +107,8 @@ std::optional<LancementDeSession> LancementDeSession::lit(const std::string& tex
     const std::string mode = valeur("mode");
     if (mode == "host") lancement.mode = Mode::Heberge;
     else if (mode != "join") return std::nullopt;
-    lancement.nomSession = valeur("session");
+    // The name as the sessions announce it, in the game's encoding.
+    lancement.nomSession = depuisUtf8(valeur("session"));
     if (lancement.nomSession.empty() || lancement.nomSession.size() > decouverte::LONGUEUR_NOM_MAXI) return std::nullopt;
     if (!litAdresse(valeur("address"), lancement.hote, lancement.port)) return std::nullopt;
     const bool hoteAttendu = lancement.mode == Mode::Rejoint;

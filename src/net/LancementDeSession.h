@@ -14,6 +14,7 @@
 //     session=Trumpwise pierre
 //     address=192.168.1.20:4001  (join: the host's address, port optional; host: ":port" or empty)
 // Link: trumpwise:join?session=Trumpwise%20pierre&address=192.168.1.20:4001
+// Both are UTF-8, as editors and browsers write them.
 struct LancementDeSession {
     enum class Mode { Heberge, Rejoint };
 

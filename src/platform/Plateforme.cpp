@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/Windows1252.h"
+
 namespace {
 
 class MinuterieInerte : public Minuterie {
@@ -33,11 +35,6 @@ public:
         localtime_r(&t, &local);
         return local;
     }
-    std::string nomDUtilisateur() const override {
-        if (const passwd* compte = getpwuid(geteuid()); compte && compte->pw_name) return compte->pw_name;
-        const char* user = std::getenv("USER");
-        return user ? user : "";
-    }
     void information(const std::string& texte, const std::string& titre) override {
         std::fprintf(stderr, "%s: %s\n", titre.c_str(), texte.c_str());
     }
@@ -58,6 +55,13 @@ Plateforme*& installee() {
 }
 
 }  // namespace
+
+std::string Plateforme::nomDUtilisateur() const {
+    // The system writes it in UTF-8; it becomes a player's name and a session's.
+    if (const passwd* compte = getpwuid(geteuid()); compte && compte->pw_name) return depuisUtf8(compte->pw_name);
+    const char* user = std::getenv("USER");
+    return user ? depuisUtf8(user) : "";
+}
 
 std::uint32_t Plateforme::graineDuProcessus() const {
     // The process number tells apart the programs of one computer, the clock's nanoseconds since

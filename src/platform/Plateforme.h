@@ -39,8 +39,9 @@ public:
     }
     virtual std::chrono::steady_clock::time_point maintenant() const = 0;
     virtual std::tm heureLocale() const = 0;
-    // The login name of the user, or empty when it cannot be found.
-    virtual std::string nomDUtilisateur() const = 0;
+    // The login name of the user, or empty when it cannot be found; the system's, unless a test
+    // gives another.
+    virtual std::string nomDUtilisateur() const;
     // A number of this running program, the same for its whole run and almost surely another in
     // any other program: the seeds drawn from the clock in seconds mix it in, so that two programs
     // started in the same second do not draw the same values.

@@ -4,6 +4,7 @@
 
 #include "platform/Assertion.h"
 #include "platform/TableDesTextes.h"
+#include "platform/Windows1252.h"
 #include "players/FabriqueDeJoueurs.h"
 #include "players/Joueur.h"
 #include "rules/TypeDePartie.h"
@@ -103,7 +104,7 @@ void Table::commencePartie(ModeDemarrage mode, OptionsDePartie::Connection conne
     } catch (const Exception& erreur) {
         // What went wrong in the user's words, for a file with its name first; never the bare
         // name of an error class.
-        Plateforme::courante().erreur(mode == ChargeFichier ? formate(ID_PARTIE_NON_OUVERTE, texte) + "\n" + erreur.what() : erreur.what());
+        Plateforme::courante().erreur(mode == ChargeFichier ? formate(ID_PARTIE_NON_OUVERTE, nomDeFichierEnTexte(texte)) + "\n" + erreur.what() : erreur.what());
         labelEtat_.clear();
         videTable();
         listeDesEvenements_.vide();

@@ -1,13 +1,9 @@
 #include "ui/PlateformeQt.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
-#include <cstdlib>
 #include <ctime>
 
 #include "ui/Texte.h"
@@ -88,12 +84,6 @@ std::tm PlateformeQt::heureLocale() const {
     std::tm resultat{};
     localtime_r(&t, &resultat);
     return resultat;
-}
-
-std::string PlateformeQt::nomDUtilisateur() const {
-    if (const passwd* compte = getpwuid(geteuid()); compte && compte->pw_name) return compte->pw_name;
-    const char* user = std::getenv("USER");
-    return user ? user : "";
 }
 
 void PlateformeQt::information(const std::string& texte, const std::string& titre) {

@@ -19,7 +19,6 @@ public:
     void enArrierePlan(std::function<void()> travail, std::function<void()> fini) override;
     std::chrono::steady_clock::time_point maintenant() const override;
     std::tm heureLocale() const override;
-    std::string nomDUtilisateur() const override;
 
     void information(const std::string& texte, const std::string& titre) override;
     bool question(const std::string& texte, const std::string& titre) override;

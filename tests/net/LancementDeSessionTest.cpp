@@ -21,6 +21,10 @@ TEST(LancementDeSession, LaunchFilesAndLinksSayHostOrJoinWithNameAndAddress) {
         {"trumpwise:join?session=Trumpwise%20pierre&address=127.0.0.1:4002", Mode::Rejoint, "Trumpwise pierre",
          "127.0.0.1", 4002},
         {"trumpwise://host?session=Jass+du+soir", Mode::Heberge, "Jass du soir", "", 4001},
+        // Files and links are UTF-8; session names go on the network in the game's own encoding.
+        {"mode=host\nsession=Jass d'\xC3\xA9t\xC3\xA9\n", Mode::Heberge, "Jass d'\xE9t\xE9", "", 4001},
+        {"trumpwise:join?session=Jass%20bei%20M%C3%BCller&address=10.0.0.7", Mode::Rejoint, "Jass bei M\xFCller",
+         "10.0.0.7", 4001},
     };
     for (const Cas& c : cas) {
         const auto lancement = LancementDeSession::lit(c.texte);

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QLibraryInfo>
+#include <QTcpServer>
 #include <QTcpSocket>
+#include <QTranslator>
 
 #include <memory>
 #include <string>
@@ -23,6 +26,14 @@ struct BoutAccepte : Ecoute::Observateur, Lien::Observateur {
     void recoit(Lien&, const std::string&) override {}
     void lienFerme(Lien&) override { ++fermetures; }
     void erreurDeLien(Lien&, const std::string&) override {}
+};
+
+// An outgoing link's reports.
+struct BoutSortant : Lien::Observateur {
+    std::string erreur;
+    void recoit(Lien&, const std::string&) override {}
+    void lienFerme(Lien&) override {}
+    void erreurDeLien(Lien&, const std::string& message) override { erreur = message; }
 };
 
 template <typename Condition>
@@ -76,4 +87,25 @@ TEST_F(LienTcpTest, APeerThatReadsNothingIsGivenUpAsClosed) {
     bout_.lien->envoie(bloc);
     QCoreApplication::processEvents();
     EXPECT_EQ(bout_.fermetures, 1);
+}
+
+// Qt words a socket's errors in the user's language, in Unicode; the game's texts are Windows-1252,
+// so the message must reach it converted, not as UTF-8 bytes shown as "refusÃ©e".
+TEST(LienTcpErreur, AnErrorWordedInFrenchKeepsItsAccents) {
+    QTranslator francais;
+    ASSERT_TRUE(francais.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&francais);
+    // A port that was just given back: nobody listens there.
+    QTcpServer libre;
+    ASSERT_TRUE(libre.listen(QHostAddress::LocalHost, 0));
+    const std::uint16_t port = libre.serverPort();
+    libre.close();
+
+    BoutSortant bout;
+    LienTcp lien;
+    lien.setObservateur(&bout);
+    lien.connecte("127.0.0.1", port);
+    attends([&] { return !bout.erreur.empty(); });
+    QCoreApplication::removeTranslator(&francais);
+    EXPECT_EQ(bout.erreur, "Connexion refus\xE9" "e");
 }

@@ -186,6 +186,24 @@ TEST_F(FichiersDePartout, FoldersAndHugeFilesAreNamedForWhatTheyAre) {
     EXPECT_EQ(trop.table.etatJeu(), EvenementDeJeu::Depart);
 }
 
+// The system names files in UTF-8; a name inside a message is shown with its accents, in the
+// game's own encoding, whether the file could not be opened or not be written.
+TEST_F(FichiersDePartout, NamesWithAccentsKeepThemInTheMessages) {
+    const fs::path ete = dossier / "\xC3\xA9t\xC3\xA9";
+    fs::create_directories(ete);
+    const std::string montre = dossier.string() + "/\xE9t\xE9";
+    PartieDeQuatreHumains partie;
+    EXPECT_EQ(charge(partie, ete),
+              formate(3622, montre) + "\n'" + montre + "' est un dossier et non un fichier de partie.");
+    try {
+        partie.table.sauve((ete / "absent" / "partie.jss").string());
+        ADD_FAILURE() << "saved into a folder that does not exist";
+    } catch (const Exception& erreur) {
+        EXPECT_EQ(std::string(erreur.what()).rfind(formate(3603, montre + "/absent/partie.jss", ""), 0), 0u)
+            << erreur.what();
+    }
+}
+
 // Line ends of other systems, a byte-order mark, blanks and empty lines left by an editor.
 TEST_F(FichiersDePartout, FilesEditedElsewhereLoadAsTheyWereWritten) {
     const std::vector<std::string> lignes = reference("partie-concours.jss");

@@ -5,6 +5,7 @@
 
 #include "net/qt/LienTcp.h"
 #include "platform/Exception.h"
+#include "platform/Windows1252.h"
 
 EcouteTcp::EcouteTcp() : serveur_(std::make_unique<QTcpServer>()) {
     QObject::connect(serveur_.get(), &QTcpServer::newConnection, serveur_.get(), [this] {
@@ -19,7 +20,9 @@ EcouteTcp::EcouteTcp() : serveur_(std::make_unique<QTcpServer>()) {
 EcouteTcp::~EcouteTcp() { ferme(); }
 
 void EcouteTcp::ouvre(std::uint16_t port) {
-    if (!serveur_->listen(QHostAddress::Any, port)) throw Exception(serveur_->errorString().toStdString());
+    // Qt words the error in the user's language, in Unicode.
+    if (!serveur_->listen(QHostAddress::Any, port))
+        throw Exception(depuisUtf8(serveur_->errorString().toStdString()));
 }
 
 void EcouteTcp::ferme() { serveur_->close(); }

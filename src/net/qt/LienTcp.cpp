@@ -4,6 +4,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "platform/Windows1252.h"
+
 LienTcp::LienTcp() : socket_(new QTcpSocket) { relie(); }
 
 LienTcp::LienTcp(QTcpSocket* socket) : socket_(socket), ouvert_(true) {
@@ -38,7 +40,8 @@ void LienTcp::relie() {
     QObject::connect(socket_, &QTcpSocket::errorOccurred, socket_, [this](QAbstractSocket::SocketError erreur) {
         // The peer closing is a closing, reported by disconnected.
         if (erreur == QAbstractSocket::RemoteHostClosedError) return;
-        signaleErreur(socket_->errorString().toStdString());
+        // Qt words the error in the user's language ("Connexion refusée."), in Unicode.
+        signaleErreur(depuisUtf8(socket_->errorString().toStdString()));
     });
 }
 

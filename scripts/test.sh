@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then builds the core tests a
-# second time with AddressSanitizer and UndefinedBehaviorSanitizer and runs them; then builds the
-# fuzz targets and gives each a short run from its kept seeds.
+# Installs what is missing, builds everything and runs every test; then builds the tests a second
+# time with AddressSanitizer and UndefinedBehaviorSanitizer and runs them all (the windows
+# offscreen, the network on loopback); then builds the fuzz targets and gives each a short run from
+# its kept seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,8 +12,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 (cd build && ctest --output-on-failure -j2)
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRUMPWISE_CORE_ONLY=ON -DTRUMPWISE_SANITIZE=ON
-cmake --build build-asan --target core_tests
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRUMPWISE_CORE_ONLY=OFF -DTRUMPWISE_SANITIZE=ON
+cmake --build build-asan --target core_tests ui_tests net_qt_tests cartes_tests
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2)
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTRUMPWISE_FUZZ=ON -DTRUMPWISE_CORE_ONLY=ON

@@ -36,7 +36,7 @@ public:
         return local;
     }
     void information(const std::string& texte, const std::string& titre) override {
-        std::fprintf(stderr, "%s: %s\n", titre.c_str(), texte.c_str());
+        std::fprintf(stderr, "%s: %s\n", versUtf8(titre).c_str(), versUtf8(texte).c_str());
     }
     bool question(const std::string& texte, const std::string& titre) override {
         information(texte, titre);

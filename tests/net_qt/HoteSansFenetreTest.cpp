@@ -44,7 +44,9 @@ TEST(HoteSansFenetre, HostsAWholeGameForThreeClientsAndSavesIt) {
     };
     std::vector<std::unique_ptr<Poste>> clients;
     for (int i = 0; i < 3; ++i) {
-        clients.push_back(std::make_unique<Poste>(joueurOrdinateur(std::string("C").append(std::to_string(i + 1)), 300 + i)));
+        // The first name has an accent: the host prints it for a UTF-8 terminal.
+        const std::string nom = (i == 0 ? std::string("C\xE9") : std::string("C")).append(std::to_string(i + 1));
+        clients.push_back(std::make_unique<Poste>(joueurOrdinateur(nom, 300 + i)));
         Poste& client = *clients.back();
         client.table.setTransports({{}, [&client, port](ListeDesEvenements& liste) {
                                         return std::make_unique<Client>(std::make_unique<LienTcp>(),
@@ -60,7 +62,7 @@ TEST(HoteSansFenetre, HostsAWholeGameForThreeClientsAndSavesIt) {
     }
     ASSERT_EQ(hote.state(), QProcess::NotRunning);
     EXPECT_EQ(hote.exitCode(), 0) << hote.readAllStandardError().toStdString();
-    EXPECT_TRUE(sortie.contains(QStringLiteral("Seat 0: C1"))) << sortie.toStdString();
+    EXPECT_TRUE(sortie.contains(QStringLiteral("Seat 0: C\u00E91"))) << sortie.toStdString();
     EXPECT_TRUE(sortie.contains(QStringLiteral("Seat 2: C3")));
 
     std::ifstream sauve(fichier, std::ios::binary);

@@ -27,6 +27,7 @@
 #include "platform/Assertion.h"
 #include "platform/PlateformeVirtuelle.h"
 #include "platform/TableDesTextes.h"
+#include "platform/Windows1252.h"
 #include "players/FabriqueDeJoueurs.h"
 #include "table/Table.h"
 
@@ -103,7 +104,7 @@ public:
                               disponibles.begin();
             composition.ajouteAEquipe(siege % 2 == 0 ? CompositionDesEquipes::Equipe1 : CompositionDesEquipes::Equipe2,
                                       {static_cast<int>(rang)});
-            std::fprintf(stdout, "Seat %d: %s\n", siege, composition.joueur(joueur).nom().c_str());
+            std::fprintf(stdout, "Seat %d: %s\n", siege, versUtf8(composition.joueur(joueur).nom()).c_str());
             std::fflush(stdout);
         }
         return composition.confirme() ? 1 : 2;
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
     plateforme.reponses = {false};  // no second game
     bool perdue = false;
     plateforme.pendantLaBoite = [&perdue](const PlateformeVirtuelle::Boite& boite) {
-        std::fprintf(stderr, "%s: %s\n", boite.titre.c_str(), boite.texte.c_str());
+        std::fprintf(stderr, "%s: %s\n", versUtf8(boite.titre).c_str(), versUtf8(boite.texte).c_str());
         perdue = perdue || boite.titre == "Connection interrompue." || boite.genre == "erreur";
     };
     QElapsedTimer montre;
@@ -185,7 +186,7 @@ int main(int argc, char** argv) {
     table.changement = [&] {
         if (table.labelsHistorique()[0] == dernier) return;
         dernier = table.labelsHistorique()[0];
-        std::fprintf(stdout, "%s\n", dernier.c_str());
+        std::fprintf(stdout, "%s\n", versUtf8(dernier).c_str());
         std::fflush(stdout);
     };
     table.commencePartie(Table::NouvellePartie, OptionsDePartie::ServeurTCP, "");

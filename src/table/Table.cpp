@@ -73,6 +73,7 @@ void Table::videTable() {
 }
 
 void Table::commencePartie(ModeDemarrage mode, OptionsDePartie::Connection connection, const std::string& texte) {
+    ++partiesCommencees_;
     try {
         videTable();
         TW_ASSERT(etatJeu_ == EvenementDeJeu::Depart, "Table");

@@ -102,6 +102,9 @@ public:
     int pointsAnnoncesEquipe(int equipe) const { return pointsAnnoncesEquipe_[equipe]; }
     int joueurDoitChoisirAtout() const { return joueurDoitChoisirAtout_; }
     int compteurDonnes() const { return compteurDonnes_; }
+    // How many games this table has begun: a new game with the same players is another game, which
+    // a file named for the one before must not receive.
+    int partiesCommencees() const { return partiesCommencees_; }
     const std::string& nomFichier() const { return nomFichier_; }
     // Told when the status, history or scores change.
     std::function<void()> changement;
@@ -161,6 +164,7 @@ private:
     std::string fichierDeReprise_;
     bool estConcours_ = false;
     std::int32_t compteurDonnes_ = -1;
+    int partiesCommencees_ = 0;
     bool distributionInversee_ = false;
     std::string etatRandomInitial_;
     Annonces annonces_[4];

@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QShortcut>
 #include <cstdlib>
 
@@ -86,8 +89,19 @@ enum IdTexte {
 // The user's choices kept between runs, beside the language.
 const char* const CLE_CONFIRMATION_AUTOMATIQUE = "ConfirmationAutomatique";
 const char* const CLE_CONSEILS_DU_MAITRE = "ConseilsDuMaitre";
+const char* const CLE_DOSSIER_DES_PARTIES = "DossierDesParties";
 
 QSettings reglages() { return QSettings(QStringLiteral("Trumpwise"), QStringLiteral("Trumpwise")); }
+
+// Where the file dialogs open: the folder of the last game opened or saved, else the user's
+// documents, else the home folder; never the folder the program happened to start in.
+QString dossierDesParties() {
+    const QString retenu = reglages().value(QString::fromLatin1(CLE_DOSSIER_DES_PARTIES)).toString();
+    if (!retenu.isEmpty() && QFileInfo(retenu).isDir()) return retenu;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
 
 struct ItemDeMenu {
     const char* nom;
@@ -184,14 +198,14 @@ TFormJeuDeCartes::TFormJeuDeCartes(QStringList arguments, QWidget* parent)
         evenements_->observe(&liste);
         evenements_->setVisible(montre);
     };
-    dialogues_.fichierAOuvrir = [this] {
-        QFileDialog dialogue(this, QString(), QString(), qtexte(ID_FILTRE_PARTIES));
+    dialogues_.fichierAOuvrir = [this](const QString& dossier) {
+        QFileDialog dialogue(this, QString(), dossier, qtexte(ID_FILTRE_PARTIES));
         dialogue.setFileMode(QFileDialog::ExistingFile);
         dialogue.setDefaultSuffix(QStringLiteral("jss"));
         return dialogue.exec() == QDialog::Accepted ? dialogue.selectedFiles().value(0) : QString();
     };
-    dialogues_.fichierASauver = [this](const QString& nomActuel) {
-        QFileDialog dialogue(this, QString(), nomActuel, qtexte(ID_FILTRE_PARTIES));
+    dialogues_.fichierASauver = [this](const QString& proposition) {
+        QFileDialog dialogue(this, QString(), proposition, qtexte(ID_FILTRE_PARTIES));
         dialogue.setAcceptMode(QFileDialog::AcceptSave);
         dialogue.setDefaultSuffix(QStringLiteral("jss"));
         return dialogue.exec() == QDialog::Accepted ? dialogue.selectedFiles().value(0) : QString();
@@ -302,13 +316,11 @@ void TFormJeuDeCartes::timer_Timer() {
     switch (ligne.action) {
         case LigneDeCommande::Action::Serveur: Hbergerunepartie1Click(); return;
         case LigneDeCommande::Action::Client:
-            nomFichierSauve_.clear();
             nouvelleTable();
             demarreReseau(OptionsDePartie::ClientTCP, depuisQt(ligne.argument));
             return;
         case LigneDeCommande::Action::Fichier:
-            nouvelleTable();
-            table_->commencePartie(Table::ChargeFichier, OptionsDePartie::Local, nomDeFichierNatif(ligne.argument));
+            ouvre(ligne.argument);
             return;
         case LigneDeCommande::Action::Allemand:
             choisitLangue(QStringLiteral("DEU"));
@@ -421,6 +433,7 @@ void TFormJeuDeCartes::nouvelleTable() {
     }
     lien_ = std::make_unique<LienFenetre>(*this);
     table_ = std::make_unique<Table>(statistiques_, lien_.get());
+    nomFichierSauve_.clear();
     table_->sauvegardeEnContinuDans(fichierDeReprise_);
     table_->setTransports(
         {[this](ListeDesEvenements& liste, const OptionsDePartie& options) {
@@ -462,27 +475,48 @@ void TFormJeuDeCartes::Nouvellepartie1Click() {
 void TFormJeuDeCartes::Ouvrir1Click() {
     menusLocaux();
     if (!peutAbandonnerPartie()) return;
-    const QString fichier = dialogues_.fichierAOuvrir ? dialogues_.fichierAOuvrir() : QString();
+    const QString fichier = dialogues_.fichierAOuvrir ? dialogues_.fichierAOuvrir(dossierDesParties()) : QString();
     if (fichier.isEmpty()) return;
+    ouvre(fichier);
+}
+
+void TFormJeuDeCartes::ouvre(const QString& fichier) {
     nouvelleTable();
-    nomFichierSauve_ = fichier;
+    retiensDossierDe(fichier);
     table_->commencePartie(Table::ChargeFichier, OptionsDePartie::Local, nomDeFichierNatif(fichier));
+    // A file that could not be read leaves no game, and "Sauver" must not write over it.
+    if (table_->etatJeu() != EvenementDeJeu::Depart) associeFichier(fichier);
 }
 
 void TFormJeuDeCartes::Sauversous1Click() {
-    const QString fichier = dialogues_.fichierASauver ? dialogues_.fichierASauver(nomFichierSauve_) : QString();
-    if (fichier.isEmpty()) return;
-    nomFichierSauve_ = fichier;
-    if (!table_) return;
+    const bool associe = fichierAssocie();
+    const QString proposition = associe ? nomFichierSauve_ : dossierDesParties();
+    const QString fichier = dialogues_.fichierASauver ? dialogues_.fichierASauver(proposition) : QString();
+    if (fichier.isEmpty() || !table_) return;
+    retiensDossierDe(fichier);
+    associeFichier(fichier);
     table_->sauve(nomDeFichierNatif(fichier));
 }
 
 void TFormJeuDeCartes::Sauvegarder1Click() {
-    if (nomFichierSauve_.isEmpty()) {
+    if (!fichierAssocie()) {
         Sauversous1Click();
         return;
     }
-    if (table_) table_->sauve(nomDeFichierNatif(nomFichierSauve_));
+    table_->sauve(nomDeFichierNatif(nomFichierSauve_));
+}
+
+void TFormJeuDeCartes::associeFichier(const QString& fichier) {
+    nomFichierSauve_ = QFileInfo(fichier).absoluteFilePath();
+    partieDuFichier_ = table_->partiesCommencees();
+}
+
+bool TFormJeuDeCartes::fichierAssocie() const {
+    return table_ && !nomFichierSauve_.isEmpty() && table_->partiesCommencees() == partieDuFichier_;
+}
+
+void TFormJeuDeCartes::retiensDossierDe(const QString& fichier) {
+    reglages().setValue(QString::fromLatin1(CLE_DOSSIER_DES_PARTIES), QFileInfo(fichier).absolutePath());
 }
 
 void TFormJeuDeCartes::demarreReseau(OptionsDePartie::Connection connection, const std::string& texte) {
@@ -533,7 +567,6 @@ void TFormJeuDeCartes::ClientDirectPlay1Click() {
 }
 
 void TFormJeuDeCartes::commenceServeurDirectPlay() {
-    nomFichierSauve_.clear();
     nouvelleTable();
     if (dialogues_.optionsDePartie) dialogues_.optionsDePartie(optionsDePartie_);
     table_->setOptionsDePartie(optionsDePartie_);
@@ -543,7 +576,6 @@ void TFormJeuDeCartes::commenceServeurDirectPlay() {
 }
 
 void TFormJeuDeCartes::commenceClientDirectPlay() {
-    nomFichierSauve_.clear();
     nouvelleTable();
     menusReseau();
     // The session is joined already; the host's address only names it in a failure's message.

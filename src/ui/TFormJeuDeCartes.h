@@ -43,9 +43,10 @@ struct DialoguesDuJeu {
     std::function<void()> aPropos;
     // The events window of the debug view, shown or hidden.
     std::function<void(ListeDesEvenements&, bool montre)> evenements;
-    // A game file to open or to save to; empty when the user cancels.
-    std::function<QString()> fichierAOuvrir;
-    std::function<QString(const QString& nomActuel)> fichierASauver;
+    // A game file to open, from that folder, or to save to, proposing that name or folder; empty
+    // when the user cancels.
+    std::function<QString(const QString& dossier)> fichierAOuvrir;
+    std::function<QString(const QString& proposition)> fichierASauver;
 };
 
 // The program's one window. It owns the current table and replaces it for every new or opened
@@ -127,6 +128,12 @@ private:
     void commenceClientDirectPlay();
     void quitteSessionSansPartie();
     void signaleStatistiquesEndommagees();
+    // Loads a game file into a new table.
+    void ouvre(const QString& fichier);
+    // The file "Sauver" writes the game on the table to.
+    void associeFichier(const QString& fichier);
+    bool fichierAssocie() const;
+    void retiensDossierDe(const QString& fichier);
 
     QStringList arguments_;
     std::unique_ptr<LienFenetre> lien_;
@@ -142,7 +149,10 @@ private:
     OptionsDePartie optionsDePartie_;
     DialoguesDuJeu dialogues_;
     VueTable* vueTable_;
+    // The file the game on the table was opened from or saved to, and which of the table's games
+    // that is: "Sauver" writes there, and asks for a name for any other game.
     QString nomFichierSauve_;
+    int partieDuFichier_ = 0;
     std::string fichierDeReprise_;
     QTimer timer_;
     StyleCartes style_ = StyleCartes::Francaises;

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/Exception.h"
@@ -190,7 +192,7 @@ TEST_F(TFormJeuDeCartesTest, SauverEcritLaPartieQuOuvrirRejoue) {
     f->Sauvegarder1Click();
     EXPECT_FALSE(f->table()->estModifiee());
 
-    f->dialogues().fichierAOuvrir = [&] { return fichier; };
+    f->dialogues().fichierAOuvrir = [&](const QString&) { return fichier; };
     QString question;
     quandModalOuvert<QMessageBox>([&](QMessageBox& boite) {
         question = boite.text();
@@ -200,6 +202,92 @@ TEST_F(TFormJeuDeCartesTest, SauverEcritLaPartieQuOuvrirRejoue) {
     EXPECT_EQ(question, qtexte(1538)) << "a file of more than ten lines offers the film";
     EXPECT_EQ(f->table()->etatJeu(), etat);
     QFile::remove(fichier);
+}
+
+// "Sauver" writes a game back to the file it came from or was saved to, and asks a name for any
+// other game: a new game, even one with the same players at the same table, never overwrites the
+// file of the one before, nor does a game started after a file that could not be read. The
+// dialogs open in the folder of the last game file, kept for the next runs.
+TEST_F(TFormJeuDeCartesTest, SauverNEcritQueDansLeFichierDeLaPartie) {
+    QSettings(QStringLiteral("Trumpwise"), QStringLiteral("Trumpwise")).remove(QStringLiteral("DossierDesParties"));
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString fichier = dossier.filePath(QStringLiteral("soirée.jss"));
+    auto f = fenetreSansPartie();
+    QStringList propositions, dossiersOuverts;
+    f->dialogues().fichierASauver = [&](const QString& proposition) {
+        propositions << proposition;
+        return fichier;
+    };
+    f->dialogues().fichierAOuvrir = [&](const QString& dossierOuvert) {
+        dossiersOuverts << dossierOuvert;
+        return fichier;
+    };
+    const auto entame = [&] {
+        QTest::mouseClick(f->vueTable()->vuePanel(0)->boutonAction(), Qt::LeftButton);  // deal
+        ASSERT_TRUE(f->table()->estModifiee());
+    };
+
+    f->Nouvellepartie1Click();
+    entame();
+    f->Sauvegarder1Click();
+    ASSERT_EQ(propositions.size(), 1);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(propositions[0], QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    EXPECT_FALSE(f->table()->estModifiee());
+    entame();
+    f->Sauvegarder1Click();
+    EXPECT_EQ(propositions.size(), 1) << "the same game goes back to its file";
+    EXPECT_FALSE(f->table()->estModifiee());
+
+    f->Nouvellepartie1Click();
+    entame();
+    f->dialogues().fichierASauver = [&](const QString& proposition) {
+        propositions << proposition;
+        return QString();
+    };
+    f->Sauvegarder1Click();
+    ASSERT_EQ(propositions.size(), 2) << "a new game asks for its file";
+    EXPECT_EQ(propositions[1], dossier.path());
+    EXPECT_TRUE(f->table()->estModifiee());
+
+    f = fenetreSansPartie();
+    f->dialogues().fichierASauver = [&](const QString& proposition) {
+        propositions << proposition;
+        return QString();
+    };
+    f->dialogues().fichierAOuvrir = [&](const QString& dossierOuvert) {
+        dossiersOuverts << dossierOuvert;
+        return fichier;
+    };
+    quandModalOuvert<QMessageBox>([](QMessageBox& boite) { boite.button(QMessageBox::No)->click(); });
+    f->Ouvrir1Click();
+    EXPECT_EQ(dossiersOuverts, QStringList{dossier.path()}) << "the next run opens where the last game was saved";
+    Table& table = *f->table();
+    QTest::mouseClick(f->vueTable()->vuePanel(0)->boutonAction(), Qt::LeftButton);
+    f->Sauvegarder1Click();
+    EXPECT_EQ(propositions.size(), 2) << "an opened game goes back to its file";
+
+    table.commencePartie(Table::RejoueMemesJoueurs, OptionsDePartie::Inchangee, "");
+    f->Sauvegarder1Click();
+    ASSERT_EQ(propositions.size(), 3) << "another game of the same players asks for its file";
+    EXPECT_EQ(propositions[2], dossier.path());
+
+    const QByteArray sauve = [&] {
+        QFile lu(fichier);
+        return lu.open(QIODevice::ReadOnly) ? lu.readAll() : QByteArray();
+    }();
+    QFile abime(fichier);
+    ASSERT_TRUE(abime.open(QIODevice::WriteOnly));
+    abime.write("pas une partie\r\n");
+    abime.close();
+    quandModalOuvert<QMessageBox>([](QMessageBox&) {});  // the file cannot be opened
+    f->Ouvrir1Click();
+    f->Sauvegarder1Click();
+    EXPECT_EQ(propositions.size(), 4) << "nothing is written over a file that could not be read";
+    ASSERT_TRUE(abime.open(QIODevice::ReadOnly));
+    EXPECT_EQ(abime.readAll(), QByteArray("pas une partie\r\n"));
+    EXPECT_FALSE(sauve.isEmpty());
 }
 
 // After a German session, "-english" brings the French cards with the English texts, and the
@@ -237,7 +325,7 @@ TEST_F(TFormJeuDeCartesTest, UnePartieOuverteMontreSesMainsEtSaFeuilleDeMarque) 
     ecritFichier(fichier, troisDonnes);
 
     auto f = fenetreSansPartie();
-    f->dialogues().fichierAOuvrir = [&] { return QString::fromStdString(fichier.string()); };
+    f->dialogues().fichierAOuvrir = [&](const QString&) { return QString::fromStdString(fichier.string()); };
     quandModalOuvert<QMessageBox>([](QMessageBox& boite) { boite.button(QMessageBox::No)->click(); });
     f->Ouvrir1Click();
     std::filesystem::remove(fichier);

@@ -493,9 +493,10 @@ void TFormJeuDeCartes::Sauversous1Click() {
     const QString proposition = associe ? nomFichierSauve_ : dossierDesParties();
     const QString fichier = dialogues_.fichierASauver ? dialogues_.fichierASauver(proposition) : QString();
     if (fichier.isEmpty() || !table_) return;
+    table_->sauve(nomDeFichierNatif(fichier));
+    // Only a file written to: after a failure "Sauver" asks again where to save.
     retiensDossierDe(fichier);
     associeFichier(fichier);
-    table_->sauve(nomDeFichierNatif(fichier));
 }
 
 void TFormJeuDeCartes::Sauvegarder1Click() {

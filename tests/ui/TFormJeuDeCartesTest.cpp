@@ -230,14 +230,22 @@ TEST_F(TFormJeuDeCartesTest, SauverNEcritQueDansLeFichierDeLaPartie) {
 
     f->Nouvellepartie1Click();
     entame();
-    f->Sauvegarder1Click();
+    const auto choix = f->dialogues().fichierASauver;
+    f->dialogues().fichierASauver = [&](const QString& proposition) {
+        propositions << proposition;
+        return dossier.filePath(QStringLiteral("absent/partie.jss"));
+    };
+    EXPECT_THROW(f->Sauvegarder1Click(), Exception);
     ASSERT_EQ(propositions.size(), 1);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     EXPECT_EQ(propositions[0], QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    f->dialogues().fichierASauver = choix;
+    f->Sauvegarder1Click();
+    ASSERT_EQ(propositions.size(), 2) << "a file that could not be written is asked again";
     EXPECT_FALSE(f->table()->estModifiee());
     entame();
     f->Sauvegarder1Click();
-    EXPECT_EQ(propositions.size(), 1) << "the same game goes back to its file";
+    EXPECT_EQ(propositions.size(), 2) << "the same game goes back to its file";
     EXPECT_FALSE(f->table()->estModifiee());
 
     f->Nouvellepartie1Click();
@@ -247,8 +255,8 @@ TEST_F(TFormJeuDeCartesTest, SauverNEcritQueDansLeFichierDeLaPartie) {
         return QString();
     };
     f->Sauvegarder1Click();
-    ASSERT_EQ(propositions.size(), 2) << "a new game asks for its file";
-    EXPECT_EQ(propositions[1], dossier.path());
+    ASSERT_EQ(propositions.size(), 3) << "a new game asks for its file";
+    EXPECT_EQ(propositions[2], dossier.path());
     EXPECT_TRUE(f->table()->estModifiee());
 
     f = fenetreSansPartie();
@@ -266,12 +274,12 @@ TEST_F(TFormJeuDeCartesTest, SauverNEcritQueDansLeFichierDeLaPartie) {
     Table& table = *f->table();
     QTest::mouseClick(f->vueTable()->vuePanel(0)->boutonAction(), Qt::LeftButton);
     f->Sauvegarder1Click();
-    EXPECT_EQ(propositions.size(), 2) << "an opened game goes back to its file";
+    EXPECT_EQ(propositions.size(), 3) << "an opened game goes back to its file";
 
     table.commencePartie(Table::RejoueMemesJoueurs, OptionsDePartie::Inchangee, "");
     f->Sauvegarder1Click();
-    ASSERT_EQ(propositions.size(), 3) << "another game of the same players asks for its file";
-    EXPECT_EQ(propositions[2], dossier.path());
+    ASSERT_EQ(propositions.size(), 4) << "another game of the same players asks for its file";
+    EXPECT_EQ(propositions[3], dossier.path());
 
     const QByteArray sauve = [&] {
         QFile lu(fichier);
@@ -284,7 +292,7 @@ TEST_F(TFormJeuDeCartesTest, SauverNEcritQueDansLeFichierDeLaPartie) {
     quandModalOuvert<QMessageBox>([](QMessageBox&) {});  // the file cannot be opened
     f->Ouvrir1Click();
     f->Sauvegarder1Click();
-    EXPECT_EQ(propositions.size(), 4) << "nothing is written over a file that could not be read";
+    EXPECT_EQ(propositions.size(), 5) << "nothing is written over a file that could not be read";
     ASSERT_TRUE(abime.open(QIODevice::ReadOnly));
     EXPECT_EQ(abime.readAll(), QByteArray("pas une partie\r\n"));
     EXPECT_FALSE(sauve.isEmpty());

@@ -11,6 +11,7 @@
 #include "players/FabriqueDeJoueurs.h"
 #include "ui/Application.h"
 #include "ui/BoiteDebug.h"
+#include "ui/FichierDeReprise.h"
 #include "ui/Langue.h"
 #include "ui/PlateformeQt.h"
 #include "ui/Ressources.h"
@@ -24,14 +25,6 @@ QWidget* fenetrePrincipale = nullptr;
 
 std::unique_ptr<FenetreAnalyse> creeFenetreDAnalyse(AnalyseJoueur& analyse) {
     return std::make_unique<TFormAnalyseJoueur>(analyse, fenetrePrincipale);
-}
-
-// The game in progress, kept among the user's data so that a program closed or dead in the
-// middle of a game offers it at its next start.
-std::string fichierDeReprise() {
-    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (dossier.isEmpty() || !QDir().mkpath(dossier)) return {};
-    return QFile::encodeName(QDir(dossier).filePath(QStringLiteral("partie-en-cours.jss"))).toStdString();
 }
 
 // The statistics of the user's games, kept between runs.
@@ -60,8 +53,9 @@ int main(int argc, char** argv) {
 
     int resultat = 0;
     {
+        const FichierDeReprise reprise(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         TFormJeuDeCartes fenetre(QApplication::arguments());
-        fenetre.setFichierDeReprise(fichierDeReprise());
+        fenetre.setFichierDeReprise(reprise.chemin());
         fenetre.setFichierDeStatistiques(fichierDeStatistiques());
         fenetrePrincipale = &fenetre;
         installeFabriqueFenetreAnalyse(creeFenetreDAnalyse);

@@ -79,8 +79,9 @@ void Table::traiteSettings(const std::string& donnees, ModeRejeu mode) {
     // standard game would never end, and the other way round it would end after eight deals.
     if (settings.estConcours != (optionsDePartie_.getTypePartie() == OptionsDePartie::Concours))
         throw ErreurDeFichier(ID_SETTINGS_EN_DESACCORD, texte(ID_SETTINGS_EN_DESACCORD));
-    // A replayed deal leaves the table where the next deal's settings must find it; the
-    // statistics are the program's, not the game's.
+    // A replayed deal leaves the table where the next deal's settings must find it. The
+    // statistics are the user's, kept by the program: a game file or a host carries its own,
+    // which are checked but never replace them.
     SettingsPartie attendu = this->settings();
     attendu.statistiques = settings.statistiques;
     if (estRejeu(mode) && donneTerminee_ && attendu.save() != settings.save())
@@ -95,7 +96,6 @@ void Table::traiteSettings(const std::string& donnees, ModeRejeu mode) {
     joueurDoitChoisirAtout_ = settings.joueurDoitChoisirAtout;
     knuthRandom_ = generateur;
     totalEquipe_ = {settings.totalEq1, settings.totalEq2};
-    statistiques_ = statistiques;
     estConcours_ = settings.estConcours;
     compteurDonnes_ = settings.compteurDonnes;
     distributionInversee_ = settings.distributionInversee;
@@ -200,7 +200,7 @@ void Table::traiteCarte(const Carte* carte, int intervenant) {
     for (auto& joueur : joueur_) joueur->informeCarteJouee(*carte, *partie_);
 }
 
-void Table::traiteRamasseTas() {
+void Table::traiteRamasseTas(ModeRejeu mode) {
     TW_ASSERT(etatJeu_ >= EvenementDeJeu::Tour1_AttendRamasseTas1 && etatJeu_ < EvenementDeJeu::Vide_Avant_Fin,
               "Table");
     TW_ASSERT(tasCentral_.nbCartes() == 4, "Table");
@@ -212,11 +212,10 @@ void Table::traiteRamasseTas() {
     tasCentral_.vide();
     metAJourScores();
 
-    if (scoreEquipe(0) >= pointsPourGagner_ || scoreEquipe(1) >= pointsPourGagner_) {
+    if (scoreEquipe(0) >= pointsPourGagner_ || scoreEquipe(1) >= pointsPourGagner_ ||
+        (estConcours_ && compteurDonnes_ >= NB_DONNES_CONCOURS && etatJeu_ == EvenementDeJeu::Tour9_AttendRamasseTas4)) {
         etatJeu_ = EvenementDeJeu::Vide_Avant_Fin;
-    } else if (estConcours_ && compteurDonnes_ >= NB_DONNES_CONCOURS &&
-               etatJeu_ == EvenementDeJeu::Tour9_AttendRamasseTas4) {
-        etatJeu_ = EvenementDeJeu::Vide_Avant_Fin;
+        finJoueeIci_ = !estRejeu(mode);
     }
 }
 
@@ -233,7 +232,13 @@ void Table::demandeFinDePartie(const InfoDemande& demande) {
         joueur_[siege]->demandeFinDePartie(gagne, egalite,
                                            InfoDemande(EvenementDeJeu::AttendFinDePartie1 + k, demande.mode()));
     }
-    statistiques_.ajouteResultat(score1 - score2, equipe1Gagne);
+    // The user's statistics count the game once, where it is played: not when a file ends on
+    // the game's last trick and its end is only shown again; and from the side of the user's
+    // team, wherever the user sits.
+    if (finJoueeIci_) {
+        const bool equipe1 = equipeDeLUtilisateur() == 0;
+        statistiques_.ajouteResultat(equipe1 ? score1 - score2 : score2 - score1, equipe1 ? equipe1Gagne : score2 >= score1);
+    }
     metAJourScores();
     panelsRamassees_[0].afficheScoreFinal(score1);
     panelsRamassees_[1].afficheScoreFinal(score2);

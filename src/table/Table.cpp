@@ -69,6 +69,7 @@ void Table::videTable() {
     etatJeu_ = EvenementDeJeu::Depart;
     donneTerminee_ = false;
     repriseApresChargement_ = false;
+    finJoueeIci_ = false;
     signaleChangement();
 }
 
@@ -147,7 +148,7 @@ void Table::traiteEvenement(const EvenementDeJeu& evenement, const std::string& 
     switch (evenement.getType()) {
         case TypeEvenement::RamasseTas:
             getJoueur(evenement.getIntervenant())->tasRamasse(numero);
-            traiteRamasseTas();
+            traiteRamasseTas(mode);
             return;
         case TypeEvenement::AjouteCarte: {
             const Carte* carte = EvenementDeJeu::carteDuParametre(donnees);
@@ -352,6 +353,14 @@ Joueur* Table::getJoueur(int intervenant) const {
 std::string Table::nomDuJoueur(int noJoueur) const {
     const Joueur* joueur = noJoueur >= 0 && noJoueur < 4 ? joueur_[noJoueur].get() : nullptr;
     return joueur ? joueur->nom() : std::string();
+}
+
+int Table::equipeDeLUtilisateur() const {
+    // The first human seat played at this computer; at a table of computers, seat 0's team.
+    for (int siege = 0; siege < 4; ++siege)
+        if (joueur_[siege] && joueur_[siege]->estLocal() && joueur_[siege]->options().getRace() == OptionsDuJoueur::Humain)
+            return siege::equipe(siege);
+    return 0;
 }
 
 bool Table::estSiegeDistant(int noJoueur) const {

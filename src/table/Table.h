@@ -110,6 +110,8 @@ public:
     std::function<void()> changement;
 
 private:
+    // The team of the person at this computer, whose statistics the table keeps.
+    int equipeDeLUtilisateur() const;
     // The deal cycle: handlers of the events of a deal and the accounting between deals.
     // A replay passes the deals it plays again without telling the user what he was told then.
     void passeAEtatSuivant(ModeRejeu mode);
@@ -121,7 +123,7 @@ private:
     void traiteAnnonce(const Annonces& annonces, int intervenant);
     void traiteConfirmationAnnonce();
     void traiteCarte(const Carte* carte, int intervenant);
-    void traiteRamasseTas();
+    void traiteRamasseTas(ModeRejeu mode);
     void demandeFinDePartie(const InfoDemande& demande);
     void traiteFinDePartie();
     void offreNouvellePartie();
@@ -161,6 +163,8 @@ private:
     bool repriseApresChargement_ = false;
     // A deal ended and the next deal's settings are awaited.
     bool donneTerminee_ = false;
+    // The game's last trick was collected here, not replayed from a record.
+    bool finJoueeIci_ = false;
     std::string fichierDeReprise_;
     bool estConcours_ = false;
     std::int32_t compteurDonnes_ = -1;

@@ -5,6 +5,7 @@
 
 #include "events/EvenementDeJeu.h"
 #include "events/ListeDesEvenements.h"
+#include "net/AdresseEtPort.h"
 #include "platform/Exception.h"
 #include "platform/TableDesTextes.h"
 
@@ -38,7 +39,10 @@ Client::~Client() {
 void Client::connecte(const std::string& adresse) {
     adresse_ = adresse;
     fenetres_.montreProgression(true);
-    lien_->connecte(adresse, port_);
+    // "IP number:port" for a host that listens on another port than the usual one; an address
+    // that is not one is the link's to refuse, in its words.
+    const auto lue = AdresseEtPort::lit(adresse, port_);
+    lien_->connecte(lue ? lue->hote : adresse, lue ? lue->port : port_);
 }
 
 void Client::arrete() {

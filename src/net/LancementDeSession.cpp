@@ -1,9 +1,9 @@
 #include "net/LancementDeSession.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 
+#include "net/AdresseEtPort.h"
 #include "net/MessageDeDecouverte.h"
 #include "platform/Windows1252.h"
 
@@ -81,17 +81,6 @@ std::optional<Champs> champsDuLien(const std::string& lien) {
     return champs;
 }
 
-// "host", "host:port" or ":port"; a port, when given, is a number from 1 to 65535.
-bool litAdresse(const std::string& adresse, std::string& hote, std::uint16_t& port) {
-    const std::size_t deuxPoints = adresse.rfind(':');
-    hote = adresse.substr(0, deuxPoints);
-    port = decouverte::PORT;
-    if (deuxPoints == std::string::npos) return true;
-    const std::string chiffres = adresse.substr(deuxPoints + 1);
-    const auto [fin, erreur] = std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(), port);
-    return erreur == std::errc() && fin == chiffres.data() + chiffres.size() && port != 0;
-}
-
 }  // namespace
 
 std::optional<LancementDeSession> LancementDeSession::lit(const std::string& texte) {
@@ -110,7 +99,10 @@ std::optional<LancementDeSession> LancementDeSession::lit(const std::string& tex
     // The name as the sessions announce it, in the game's encoding.
     lancement.nomSession = depuisUtf8(valeur("session"));
     if (lancement.nomSession.empty() || lancement.nomSession.size() > decouverte::LONGUEUR_NOM_MAXI) return std::nullopt;
-    if (!litAdresse(valeur("address"), lancement.hote, lancement.port)) return std::nullopt;
+    const auto adresse = AdresseEtPort::lit(valeur("address"), decouverte::PORT);
+    if (!adresse) return std::nullopt;
+    lancement.hote = adresse->hote;
+    lancement.port = adresse->port;
     const bool hoteAttendu = lancement.mode == Mode::Rejoint;
     if (lancement.hote.empty() == hoteAttendu) return std::nullopt;
     return lancement;

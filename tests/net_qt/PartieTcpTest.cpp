@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QTcpServer>
 #include <QTcpSocket>
 
 #include "net/PartieEnReseau.h"
@@ -85,4 +86,26 @@ TEST(PartieTcp, AClientWithoutHostGetsTheConnectionError) {
     EXPECT_NE(partie.plateforme.boites[0].texte.find("Erreur de connection client."), std::string::npos);
     EXPECT_EQ(client.retoursMenusLocaux, 1);
     EXPECT_FALSE(client.progression);
+}
+
+// A host listening elsewhere than on the usual port is joined with "IP number:port".
+TEST(PartieTcp, AClientJoinsAHostOnThePortGivenAfterItsAddress) {
+    PartieEnReseau partie(0, 1, tcp());
+    QTcpServer hote;
+    ASSERT_TRUE(hote.listen(QHostAddress::LocalHost, 0));
+    Poste client(joueurOrdinateur("Seul", 5));
+    client.table.setTransports({{}, [&](ListeDesEvenements& liste) {
+                                    return std::make_unique<Client>(std::make_unique<LienTcp>(), 1, liste, client);
+                                }});
+    client.table.commencePartie(Table::NouvellePartie, OptionsDePartie::ClientTCP,
+                                "127.0.0.1:" + std::to_string(hote.serverPort()));
+    QTcpSocket* connexion = nullptr;
+    std::string recu;
+    for (int garde = 0; garde < 2000 && recu.find(b("|Seul|")) == std::string::npos; ++garde) {
+        partie.avance(1);
+        if (!connexion && hote.hasPendingConnections()) connexion = hote.nextPendingConnection();
+        if (connexion) recu += connexion->readAll().toStdString();
+    }
+    EXPECT_NE(recu.find(b("|Seul|")), std::string::npos) << "the client's registration reaches the host";
+    EXPECT_TRUE(partie.plateforme.boites.empty());
 }

@@ -4,6 +4,7 @@
 #include <QNetworkDatagram>
 #include <QStringList>
 
+#include "net/AdresseEtPort.h"
 #include "net/MessageDeDecouverte.h"
 
 ChercheurDeSessions::ChercheurDeSessions(std::vector<Destination> destinations, int intervalleMs, QObject* parent)
@@ -18,12 +19,10 @@ std::vector<ChercheurDeSessions::Destination> ChercheurDeSessions::destinationsP
     const QString choisies = qEnvironmentVariable("TRUMPWISE_DECOUVERTE");
     if (!choisies.isEmpty()) {
         for (const QString& texte : choisies.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const qsizetype deuxPoints = texte.lastIndexOf(QLatin1Char(':'));
-            const QHostAddress adresse(texte.left(deuxPoints));
-            bool nombre = false;
-            const uint port = deuxPoints < 0 ? decouverte::PORT : texte.mid(deuxPoints + 1).toUInt(&nombre);
-            if (!adresse.isNull() && port > 0 && port <= 65535 && (deuxPoints < 0 || nombre))
-                destinations.emplace_back(adresse, static_cast<std::uint16_t>(port));
+            const auto lue = AdresseEtPort::lit(texte.toStdString(), decouverte::PORT);
+            if (!lue) continue;
+            const QHostAddress adresse(QString::fromStdString(lue->hote));
+            if (!adresse.isNull()) destinations.emplace_back(adresse, lue->port);
         }
         return destinations;
     }

@@ -41,8 +41,11 @@ void Client::connecte(const std::string& adresse) {
     fenetres_.montreProgression(true);
     // "IP number:port" for a host that listens on another port than the usual one; an address
     // that is not one is the link's to refuse, in its words.
-    const auto lue = AdresseEtPort::lit(adresse, port_);
-    lien_->connecte(lue ? lue->hote : adresse, lue ? lue->port : port_);
+    if (const auto lue = AdresseEtPort::lit(adresse, port_)) {
+        adresse_ = lue->hote;
+        port_ = lue->port;
+    }
+    lien_->connecte(adresse_, port_);
 }
 
 void Client::arrete() {

@@ -55,6 +55,7 @@ private:
     void repete();
 
     std::unique_ptr<LienSortant> lien_;
+    // The host's port, and its address once `connecte` has read them from what the user typed.
     std::uint16_t port_;
     ListeDesEvenements& listeDesEvenements_;
     FenetresReseau& fenetres_;

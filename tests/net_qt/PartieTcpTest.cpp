@@ -84,6 +84,8 @@ TEST(PartieTcp, AClientWithoutHostGetsTheConnectionError) {
     ASSERT_EQ(partie.plateforme.boites.size(), 1u);
     EXPECT_EQ(partie.plateforme.boites[0].genre, "erreur");
     EXPECT_NE(partie.plateforme.boites[0].texte.find("Erreur de connection client."), std::string::npos);
+    EXPECT_NE(partie.plateforme.boites[0].texte.find("'not.an.ip' n'est pas une adresse IP"), std::string::npos)
+        << partie.plateforme.boites[0].texte;
     EXPECT_EQ(client.retoursMenusLocaux, 1);
     EXPECT_FALSE(client.progression);
 }

@@ -4,7 +4,14 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "platform/TableDesTextes.h"
 #include "platform/Windows1252.h"
+
+namespace {
+
+enum IdTexte { ID_PAS_UNE_ADRESSE_IP = 3980 };
+
+}  // namespace
 
 LienTcp::LienTcp() : socket_(new QTcpSocket) { relie(); }
 
@@ -82,7 +89,7 @@ void LienTcp::connecte(const std::string& adresse, std::uint16_t port) {
     QHostAddress hote;
     if (!hote.setAddress(QString::fromStdString(adresse)) || hote.protocol() != QAbstractSocket::IPv4Protocol) {
         QTimer::singleShot(0, socket_, [this, adresse, vivant = vivant_] {
-            if (*vivant) signaleErreur("'" + adresse + "' is not an IP number");
+            if (*vivant) signaleErreur(formate(ID_PAS_UNE_ADRESSE_IP, adresse));
         });
         return;
     }

@@ -10,15 +10,14 @@
 
 namespace {
 
-// One pixel less than the information list of 148 would give: the user's panel and the one
-// under it then meet without overlapping at every height of the table.
-constexpr int HAUTEUR_COMPLET = 376;
 constexpr int HAUTEUR_SIMPLE = 178;
 constexpr int MARGE_COLONNE = 8;
 constexpr int HAUTEUR_NOM = 14;
 constexpr int HAUTEUR_ZONE_ATOUT = 49;
 constexpr int HAUTEUR_ZONE_CARTES = 129;
 constexpr int HAUTEUR_ZONE_ACTION = 49;
+// One pixel less than the 148 the classic table would give: the user's panel and the one under
+// it then meet without overlapping at every height of the table.
 constexpr int HAUTEUR_INFORMATION = 147;
 // Wide enough for "Distribuer" and "Verteilen" in bold at the smallest scale of the table.
 constexpr int LARGEUR_BOUTON_ACTION = 84;
@@ -80,10 +79,12 @@ PanelDeJoueur::PanelDeJoueur(const std::string& nom, int noJoueur, int race, boo
 
 // ---- Layout ----
 
-void PanelDeJoueur::place(int largeurParent, int hauteurParent) {
+void PanelDeJoueur::place(int largeurParent, int hauteurParent, bool colonnePartagee) {
     const int a = largeurParent / 3;
     const int largeur = a - 16;
-    const int hauteur = complet_ ? HAUTEUR_COMPLET : HAUTEUR_SIMPLE;
+    const int hauteurInformation = colonnePartagee ? 0 : HAUTEUR_INFORMATION + 2;
+    const int hauteur = complet_ ? HAUTEUR_ZONE_ATOUT + HAUTEUR_ZONE_CARTES + HAUTEUR_ZONE_ACTION + hauteurInformation
+                                 : HAUTEUR_SIMPLE;
     const int largeurAvant = rectZoneCartes_.width;
     rect_ = {estADroite(noJoueur_) ? largeurParent - largeur - MARGE_COLONNE : MARGE_COLONNE,
              estEnHaut(noJoueur_) ? 0 : hauteurParent - hauteur, largeur, hauteur};
@@ -96,7 +97,7 @@ void PanelDeJoueur::place(int largeurParent, int hauteurParent) {
         topInformation = topAction + HAUTEUR_ZONE_ACTION + 2;
     } else {
         topInformation = 2;
-        topAction = complet_ ? topInformation + HAUTEUR_INFORMATION : 0;
+        topAction = complet_ ? hauteurInformation : 0;
         topCartes = complet_ ? topAction + HAUTEUR_ZONE_ACTION : 0;
         topAtout = topCartes + HAUTEUR_ZONE_CARTES;
     }
@@ -107,7 +108,7 @@ void PanelDeJoueur::place(int largeurParent, int hauteurParent) {
         rectZoneAction_ = {0, topAction, largeur, HAUTEUR_ZONE_ACTION};
         rectBoutonAction_ = {(largeur - LARGEUR_BOUTON_ACTION) / 2, (HAUTEUR_ZONE_ACTION - HAUTEUR_BOUTON_ACTION) / 2,
                              LARGEUR_BOUTON_ACTION, HAUTEUR_BOUTON_ACTION};
-        rectInformation_ = {0, topInformation, largeur, HAUTEUR_INFORMATION};
+        rectInformation_ = colonnePartagee ? Rectangle{} : Rectangle{0, topInformation, largeur, HAUTEUR_INFORMATION};
     }
     placeBoutonsAtout();
     const int ecartAvant = ecart_;

@@ -74,8 +74,10 @@ public:
     bool estEnReseau() const { return reseau_; }
 
     // Layout for the table's playing area, a third of whose width each panel column takes.
-    // Re-lays the hand out when the card area's width changes.
-    void place(int largeurParent, int hauteurParent);
+    // Re-lays the hand out when the card area's width changes. `colonnePartagee`: the other panel
+    // of the column is a complete one too (several users at one computer); two complete panels
+    // fit one column only without their information box, which this one then leaves out.
+    void place(int largeurParent, int hauteurParent, bool colonnePartagee = false);
     const Rectangle& rect() const { return rect_; }  // within the playing area
     const Rectangle& rectNom() const { return rectNom_; }
     const Rectangle& rectZoneAtout() const { return rectZoneAtout_; }

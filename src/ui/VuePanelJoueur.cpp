@@ -264,12 +264,12 @@ void VuePanelJoueur::rechargeImages() {
     zoneCartes_->update();
 }
 
-void VuePanelJoueur::place(int largeurParent, int hauteurParent, const Echelle& echelle) {
+void VuePanelJoueur::place(int largeurParent, int hauteurParent, const Echelle& echelle, bool colonnePartagee) {
     const bool autreEchelle = !(echelle == echelle_);
     echelle_ = echelle;
     zoneCartes_->setEchelle(echelle);
     if (!panel_) return;
-    panel_->place(largeurParent, hauteurParent);
+    panel_->place(largeurParent, hauteurParent, colonnePartagee);
     if (autreEchelle) {
         appliquePolices();
         rechargeImages();
@@ -317,10 +317,10 @@ void VuePanelJoueur::placeControles() {
     zoneAction_->setGeometry(echelle_.rect(panel_->rectZoneAction()));
     boutonAction_->setGeometry(echelle_.rect(panel_->rectBoutonAction()));
     const QRect rectInformation = echelle_.rect(panel_->rectInformation());
-    if (pages_)
-        pages_->setGeometry(rectInformation);
-    else if (information_)
-        information_->setGeometry(rectInformation);
+    if (QWidget* information = pages_ ? pages_ : static_cast<QWidget*>(information_)) {
+        information->setGeometry(rectInformation);
+        information->setVisible(!rectInformation.isEmpty());
+    }
     labelNom_->raise();
 }
 

@@ -73,8 +73,9 @@ public:
     // Stops following the panel, which is still there.
     void delie();
     PanelDeJoueur* modele() const { return panel_; }
-    // Lays the panel out for a playing area of this size in classic pixels, shown at that scale.
-    void place(int largeurParent, int hauteurParent, const Echelle& echelle);
+    // Lays the panel out for a playing area of this size in classic pixels, shown at that scale;
+    // without its information box in a column it shares with another user's panel.
+    void place(int largeurParent, int hauteurParent, const Echelle& echelle, bool colonnePartagee = false);
     const Echelle& echelle() const { return echelle_; }
     void rafraichit();
     // The card style changed: the trump glyphs are read again.

@@ -344,14 +344,25 @@ void VueTable::setConfirmationAutomatique(bool active) {
 // Players come and go with the registrations and the starts of the table: a panel is followed
 // again when its seat holds another one, or one that nobody follows yet.
 void VueTable::suitPanels() {
+    bool lies = false;
     for (int siege = 0; siege < 4; ++siege) {
         Joueur* joueur = table_ ? table_->getJoueur(siege) : nullptr;
         PanelDeJoueur* panel = joueur ? &joueur->panel() : nullptr;
         VuePanelJoueur* vue = panels_[siege];
         if (panel == vue->modele() && (!panel || panel->changement)) continue;
         vue->lie(panel);
-        vue->place(classique_.width(), classique_.height(), echelle_);
+        lies = true;
         if (panel) panel->setConfirmationAutomatique(confirmationAutomatique_);
+    }
+    // A new panel may share its column with the one beside it: both are laid out again.
+    if (lies) placePanels();
+}
+
+void VueTable::placePanels() {
+    for (int siege = 0; siege < 4; ++siege) {
+        // The two panels of a column: seats 0 and 1 on the left, 3 and 2 on the right.
+        const PanelDeJoueur* voisin = panels_[siege ^ 1]->modele();
+        panels_[siege]->place(classique_.width(), classique_.height(), echelle_, voisin && voisin->estComplet());
     }
 }
 
@@ -398,7 +409,7 @@ void VueTable::disposition() {
     for (QLabel* label : historique_) label->setFont(policeDesLignes(echelle_));
     labelEtat_->setFont(policeDesLignes(echelle_));
     labelConseil_->setFont(policeDesLignes(echelle_));
-    for (VuePanelJoueur* panel : panels_) panel->place(w, h, echelle_);
+    placePanels();
     const int topRamassees = 2 * h / 3 - 30;
     for (VueCartesRamassees* ramassees : ramassees_) ramassees->setEchelle(echelle_);
     ramassees_[1]->move(echelle_.point(w / 3, topRamassees));

@@ -72,6 +72,8 @@ protected:
 
 private:
     void disposition();
+    // Lays the four panels out; two users' panels in one column leave out their information boxes.
+    void placePanels();
     void suitPanels();
     // The status line on top, the history from the pile upwards, each line wrapped to the
     // column's width; the oldest lines give way when the texts take more room.

@@ -282,6 +282,36 @@ TEST_F(DispositionTest, ToutTientEtRienNeSeChevaucheDansLesTroisLanguesATroisTai
     }
 }
 
+// A game of four users at one computer (a network game's file opened at the host puts every
+// remote user at this table): two users' panels share each column and still do not overlap.
+TEST_F(DispositionTest, QuatreUtilisateursAUnOrdinateurNeSeChevauchentPas) {
+    for (const Taille& taille : TAILLES) {
+        Releve releve(std::string("four users ") + taille.nom);
+        PartieDeQuatreHumains partie(12);
+        partie.plateforme.reponses = {false};
+        VueTable vue;
+        vue.resize(taille.zone);
+        vue.setTable(&partie.table);
+        vue.show();
+        partie.demarre(OptionsDePartie());
+        vue.resize(taille.zone + QSize(1, 1));
+        vue.resize(taille.zone);
+        int etat = -1;
+        for (int garde = 0; garde < 400000; ++garde) {
+            if (partie.table.compteurDonnes() >= 1 && partie.table.etatJeu() == EvenementDeJeu::AttendDistribue1) break;
+            const bool agi = partie.agit();
+            if (!agi) partie.plateforme.avance(1);
+            if (!agi && partie.table.etatJeu() == etat) continue;
+            etat = partie.table.etatJeu();
+            verifie(releve, vue);
+        }
+        EXPECT_GE(partie.table.compteurDonnes(), 1) << taille.nom << ": the deal was played";
+        for (int siege = 0; siege < 4; ++siege) EXPECT_TRUE(vue.vuePanel(siege)->modele()->estComplet());
+        for (const std::string& faute : releve.fautes()) ADD_FAILURE() << faute;
+        vue.setTable(nullptr);
+    }
+}
+
 // The coach's longest list, with the longest name and card names, fits the hands' box in every
 // language at every size, the hands in their place below it.
 TEST_F(DispositionTest, LaListeLaPlusLongueDuCoachTientDansLaBoiteDesMains) {

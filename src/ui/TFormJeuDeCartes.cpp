@@ -489,8 +489,7 @@ void TFormJeuDeCartes::ouvre(const QString& fichier) {
 }
 
 void TFormJeuDeCartes::Sauversous1Click() {
-    const bool associe = fichierAssocie();
-    const QString proposition = associe ? nomFichierSauve_ : dossierDesParties();
+    const QString proposition = fichierAssocie() ? nomFichierSauve_ : dossierDesParties();
     const QString fichier = dialogues_.fichierASauver ? dialogues_.fichierASauver(proposition) : QString();
     if (fichier.isEmpty() || !table_) return;
     table_->sauve(nomDeFichierNatif(fichier));

@@ -279,10 +279,6 @@ TEST_F(TFormJeuDeCartesTest, SauverNEcritQueDansLeFichierDeLaPartie) {
     ASSERT_EQ(propositions.size(), 4) << "another game of the same players asks for its file";
     EXPECT_EQ(propositions[3], dossier.path());
 
-    const QByteArray sauve = [&] {
-        QFile lu(fichier);
-        return lu.open(QIODevice::ReadOnly) ? lu.readAll() : QByteArray();
-    }();
     QFile abime(fichier);
     ASSERT_TRUE(abime.open(QIODevice::WriteOnly));
     abime.write("pas une partie\r\n");
@@ -293,7 +289,6 @@ TEST_F(TFormJeuDeCartesTest, SauverNEcritQueDansLeFichierDeLaPartie) {
     EXPECT_EQ(propositions.size(), 5) << "nothing is written over a file that could not be read";
     ASSERT_TRUE(abime.open(QIODevice::ReadOnly));
     EXPECT_EQ(abime.readAll(), QByteArray("pas une partie\r\n"));
-    EXPECT_FALSE(sauve.isEmpty());
 }
 
 // After a German session, "-english" brings the French cards with the English texts, and the

@@ -1,5 +1,6 @@
 #include "ai/Maitre_Conseil.h"
 
+#include "ai/Maitre_ChoixAtout.h"
 #include "ai/Maitre_Reflexion.h"
 #include "rules/KnuthRandom.h"
 #include "rules/Partie.h"
@@ -23,4 +24,13 @@ const Carte* Maitre_Conseil::carte(const Partie& partie, CarteSet main, const Ma
     const int choix = reflexion.reflechit(aleatoire, solveur_, abandon, horlogeArretee).choix;
     if (abandon.load()) return nullptr;
     return &Carte::parTag(static_cast<unsigned>(choix));
+}
+
+std::optional<StatusAtout> Maitre_Conseil::atout(const StatusAtout& status, CarteSet main, int siege,
+                                                 const TypeDePartie& typeDePartie, const std::atomic<bool>& abandon) {
+    KnuthRandom aleatoire(true);
+    const StatusAtout choix =
+        Maitre_ChoixAtout(status, main, siege, typeDePartie).choisit(aleatoire, solveur_, abandon, horlogeArretee).status;
+    if (abandon.load()) return std::nullopt;
+    return choix;
 }

@@ -24,6 +24,7 @@ void SuggestionDuMaitre::oublie() {
     etat_ = Etat::Aucune;
     situation_.reset();
     carte_ = nullptr;
+    atout_.reset();
     if (change) emit changement();
 }
 
@@ -34,16 +35,24 @@ void SuggestionDuMaitre::suit(const std::optional<Situation>& situation) {
     situation_ = situation;
     etat_ = Etat::EnCours;
     carte_ = nullptr;
-    lanceTravailDeFond<const Carte*>(
+    atout_.reset();
+    struct Conseil {
+        const Carte* carte = nullptr;
+        std::optional<StatusAtout> atout;
+    };
+    lanceTravailDeFond<Conseil>(
         abandon_,
         [situation = *situation](const std::atomic<bool>& abandon) {
             Maitre_Conseil maitre(situation.departAtoutPlusHaut);
-            return maitre.carte(situation.partie, situation.main, situation.vu, abandon);
+            if (situation.partie) return Conseil{maitre.carte(*situation.partie, situation.main, situation.vu, abandon), {}};
+            return Conseil{nullptr, maitre.atout(situation.demandeAtout, situation.main, situation.siege,
+                                                 situation.vu.typeDePartie, abandon)};
         },
-        [this](const Carte* carte) {
-            if (!carte) return;
+        [this](const Conseil& conseil) {
+            if (!conseil.carte && !conseil.atout) return;
             etat_ = Etat::Connue;
-            carte_ = carte;
+            carte_ = conseil.carte;
+            atout_ = conseil.atout;
             emit changement();
         });
     emit changement();

@@ -9,24 +9,29 @@
 #include "ai/Maitre_CeQuiAEteVu.h"
 #include "rules/CarteSet.h"
 #include "rules/Partie.h"
+#include "rules/StatusAtout.h"
 
-// On the user's demand, the card the master would play for him while it is his turn: worked out
-// fairly (his hand, the cards played, the melds shown, never the hands he cannot see) in a thread
-// of its own, so the window keeps running while the master thinks. It only shows: it never plays
-// the card and changes nothing of the game's events or files.
+// On the user's demand, the card the master would play for him while it is his turn, or the trump
+// it would choose (or the chibre) while he is to choose: worked out fairly (his hand, the cards
+// played, the melds shown, never the hands he cannot see) in a thread of its own, so the window
+// keeps running while the master thinks. It only shows: it never plays the card nor chooses, and
+// changes nothing of the game's events or files.
 class SuggestionDuMaitre : public QObject {
     Q_OBJECT
 public:
     enum class Etat { Aucune, EnCours, Connue };
 
-    // What the user knows when he is to play a card. `cle` tells one such moment from the others
-    // of the game: the deal and the cards played so far.
+    // What the user knows when he is to play a card or to choose the trump. `cle` tells one such
+    // moment from the others of the game: the deal and the cards played so far.
     struct Situation {
         std::pair<int, int> cle;
-        Partie partie;
+        int siege;
         CarteSet main;
         Maitre_CeQuiAEteVu vu;
         bool departAtoutPlusHaut;
+        // The deal, to play a card; none while the trump is to be chosen, as `demandeAtout` asks it.
+        std::optional<Partie> partie;
+        StatusAtout demandeAtout;
     };
 
     explicit SuggestionDuMaitre(QObject* parent = nullptr);
@@ -42,9 +47,10 @@ public:
     void oublie();
 
     Etat etat() const { return etat_; }
-    // The master's card, once known, and the seat it is for.
+    // The master's card or trump choice, once known, and the seat it is for.
     const Carte* carte() const { return carte_; }
-    int siege() const { return situation_ ? situation_->partie.noDuProchainAJouer() : -1; }
+    const std::optional<StatusAtout>& atout() const { return atout_; }
+    int siege() const { return situation_ ? situation_->siege : -1; }
     // The moment followed, what the master is told of it included; none while off.
     const std::optional<Situation>& situation() const { return situation_; }
 
@@ -58,6 +64,7 @@ private:
     Etat etat_ = Etat::Aucune;
     std::optional<Situation> situation_;
     const Carte* carte_ = nullptr;
+    std::optional<StatusAtout> atout_;
     // Set when the work in progress is no longer wanted: it stops, and its answer is dropped.
     std::shared_ptr<std::atomic<bool>> abandon_;
 };

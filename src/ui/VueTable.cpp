@@ -16,6 +16,7 @@
 #include "ui/SuggestionDuMaitre.h"
 #include "ui/Texte.h"
 #include "models/HistoriqueDesDonnes.h"
+#include "rules/Siege.h"
 #include "platform/TableDesTextes.h"
 #include "ui/VueCartesRamassees.h"
 #include "ui/VueMainsDeLaDonne.h"
@@ -43,6 +44,8 @@ enum IdTexte {
     ID_CARTES_NON_JUGEES,
     ID_LE_MAITRE_REFLECHIT,
     ID_LE_MAITRE_JOUERAIT,
+    ID_LE_MAITRE_CHOISIRAIT = 3981,
+    ID_LE_MAITRE_CHIBRERAIT,
 };
 
 // The costliest cards the coach lists: more would crowd out the hands.
@@ -303,22 +306,44 @@ void VueTable::setConseilsDuMaitre(bool actifs) {
 
 void VueTable::suitSuggestion() { suggestion_->suit(situationDeLUtilisateur()); }
 
-// A seat of this computer whose hand waits for a card: what its player knows then.
+// A seat of this computer whose hand waits for a card, or whose trump area waits for a choice:
+// what its player knows then.
 std::optional<SuggestionDuMaitre::Situation> VueTable::situationDeLUtilisateur() {
-    if (!table_ || !table_->partie() || !EvenementDeJeu::estEtatCarte(table_->etatJeu())) return std::nullopt;
-    const Partie& partie = *table_->partie();
-    Joueur* joueur = table_->getJoueur(partie.noDuProchainAJouer());
-    if (!joueur || !joueur->panel().estComplet() || !joueur->panel().zoneCartesActive()) return std::nullopt;
+    if (!table_) return std::nullopt;
+    const int etat = table_->etatJeu();
+    const bool atout = etat == EvenementDeJeu::AttendAtout || etat == EvenementDeJeu::AttendAtoutChibre;
+    if (!atout && (!table_->partie() || !EvenementDeJeu::estEtatCarte(etat))) return std::nullopt;
+    const int choisit = table_->joueurDoitChoisirAtout();
+    const int siege = !atout                                      ? table_->partie()->noDuProchainAJouer()
+                      : etat == EvenementDeJeu::AttendAtoutChibre ? siege::partenaire(choisit)
+                                                                  : choisit;
+    Joueur* joueur = table_->getJoueur(siege);
+    if (!joueur || !joueur->panel().estComplet()) return std::nullopt;
+    const TypeDePartie& typeDePartie = table_->optionsDePartie().getTypeDePartie();
+    if (atout) {
+        if (!joueur->panel().atoutAttendu()) return std::nullopt;
+        StatusAtout demande;
+        demande.estChibre = etat == EvenementDeJeu::AttendAtoutChibre;
+        return SuggestionDuMaitre::Situation{{table_->compteurDonnes(), demande.estChibre ? -2 : -1},
+                                             siege,
+                                             joueur->getMain(),
+                                             Maitre_CeQuiAEteVu{choisit, typeDePartie, {}, {}},
+                                             joueur->options().getDepartAtoutPlusHaut(),
+                                             std::nullopt,
+                                             demande};
+    }
+    if (!joueur->panel().zoneCartesActive()) return std::nullopt;
     const auto& donnes = historique().donnes();
     if (donnes.empty()) return std::nullopt;
     const HistoriqueDesDonnes::Donne& donne = donnes.back();
-    const Maitre_CeQuiAEteVu vu{table_->joueurDoitChoisirAtout(), table_->optionsDePartie().getTypeDePartie(),
-                                donne.annoncesMontrees, cartesDansLOrdre(donne, partie)};
+    const Partie& partie = *table_->partie();
     return SuggestionDuMaitre::Situation{{static_cast<int>(donnes.size()), static_cast<int>(partie.nbCartesJouees())},
-                                         partie,
+                                         siege,
                                          joueur->getMain(),
-                                         vu,
-                                         joueur->options().getDepartAtoutPlusHaut()};
+                                         Maitre_CeQuiAEteVu{choisit, typeDePartie, donne.annoncesMontrees, cartesDansLOrdre(donne, partie)},
+                                         joueur->options().getDepartAtoutPlusHaut(),
+                                         partie,
+                                         StatusAtout()};
 }
 
 // Under the status line and framed in the hand, the texts placed again around the line; then the
@@ -329,6 +354,9 @@ void VueTable::montreSuggestion() {
         texte = qtexte(ID_LE_MAITRE_REFLECHIT);
     else if (const Carte* carte = suggestion_->carte())
         texte = qtexte(formate(ID_LE_MAITRE_JOUERAIT, carte->getNom()));
+    else if (const auto& atout = suggestion_->atout())
+        texte = atout->estChoisi ? qtexte(formate(ID_LE_MAITRE_CHOISIRAIT, nomAtout(atout->atout)))
+                                 : qtexte(ID_LE_MAITRE_CHIBRERAIT);
     labelConseil_->setText(texte);
     for (int siege = 0; siege < 4; ++siege)
         panels_[siege]->zoneCartes()->setCarteConseillee(siege == suggestion_->siege() ? suggestion_->carte() : nullptr);

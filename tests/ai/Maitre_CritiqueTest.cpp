@@ -165,3 +165,19 @@ TEST(Maitre_Conseil, UneCarteJouableToujoursLaMemeAucuneApresAbandon) {
     const std::atomic<bool> abandonne{true};
     EXPECT_EQ(conseil.carte(partie, mains[siege], vu, abandonne), nullptr);
 }
+
+// The master's trump from a seat's hand alone: the mode the hand calls for, the same every time
+// it is asked, none once abandoned.
+TEST(Maitre_Conseil, UnAtoutToujoursLeMemeAucunApresAbandon) {
+    const TypeDePartie& romand = TypeDePartiesPossibles::commune()[0];
+    const CarteSet main = ens("VC 9C AC RC XC AT AK 6P 7P");
+    const std::atomic<bool> abandon{false};
+    Maitre_Conseil conseil(false);
+    const auto atout = conseil.atout(StatusAtout(), main, 0, romand, abandon);
+    ASSERT_TRUE(atout);
+    EXPECT_TRUE(atout->estChoisi);
+    EXPECT_EQ(atout->atout, Atout::Coeur);
+    EXPECT_EQ(Maitre_Conseil(false).atout(StatusAtout(), main, 0, romand, abandon)->save(), atout->save());
+    const std::atomic<bool> abandonne{true};
+    EXPECT_FALSE(conseil.atout(StatusAtout(), main, 0, romand, abandonne));
+}

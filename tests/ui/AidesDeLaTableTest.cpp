@@ -12,6 +12,7 @@
 #include "platform/TableDesTextes.h"
 #include "support/PartieDeQuatreHumains.h"
 #include "ai/Maitre_Conseil.h"
+#include "rules/Siege.h"
 #include "ui/CoachDeLaDonne.h"
 #include "ui/Texte.h"
 #include "ui/VueCartesRamassees.h"
@@ -299,4 +300,37 @@ TEST_F(AidesDeLaTableTest, TheMastersCardForTheUserToPlayOnDemand) {
     for (int siege = 0; siege < 4; ++siege) EXPECT_EQ(vue_.vuePanel(siege)->zoneCartes()->carteConseillee(), nullptr);
     EXPECT_TRUE(vue_.labelConseil()->text().isEmpty());
     EXPECT_FALSE(vue_.labelConseil()->isVisible());
+}
+
+// On demand, while a user is to choose the trump, the master's choice for his hand: a mode, or
+// the chibre; after the partner's chibre, a mode. It is never chosen for him.
+TEST_F(AidesDeLaTableTest, TheMastersTrumpForTheUserToChooseOnDemand) {
+    vue_.setConseilsDuMaitre(true);
+    partie_.demarre(OptionsDePartie());
+    for (int garde = 0; garde < 20 && partie_.table.etatJeu() != EvenementDeJeu::AttendAtout; ++garde) partie_.agit();
+    ASSERT_EQ(partie_.table.etatJeu(), EvenementDeJeu::AttendAtout);
+    SuggestionDuMaitre* suggestion = vue_.suggestion();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return suggestion->etat() == SuggestionDuMaitre::Etat::Connue; }, 20000));
+    const int siege = partie_.table.joueurDoitChoisirAtout();
+    Joueur& joueur = partie_.joueur(siege);
+    EXPECT_EQ(suggestion->siege(), siege);
+    EXPECT_EQ(suggestion->carte(), nullptr);
+    const std::atomic<bool> abandon{false};
+    const TypeDePartie& variante = partie_.table.optionsDePartie().getTypeDePartie();
+    const auto attendu = Maitre_Conseil(false).atout(StatusAtout(), joueur.getMain(), siege, variante, abandon);
+    ASSERT_TRUE(attendu && suggestion->atout());
+    EXPECT_EQ(suggestion->atout()->save(), attendu->save());
+    EXPECT_EQ(vue_.labelConseil()->text(),
+              attendu->estChoisi ? qtexte(formate(3981, nomAtout(attendu->atout))) : qtexte(3982));
+    EXPECT_EQ(partie_.table.etatJeu(), EvenementDeJeu::AttendAtout) << "nothing is chosen for the user";
+
+    // The user passes the choice: his partner, a user too, is told the master's mode.
+    joueur.panel().cliqueChibre();
+    ASSERT_EQ(partie_.table.etatJeu(), EvenementDeJeu::AttendAtoutChibre);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return suggestion->etat() == SuggestionDuMaitre::Etat::Connue; }, 20000));
+    const int partenaire = siege::partenaire(siege);
+    EXPECT_EQ(suggestion->siege(), partenaire);
+    ASSERT_TRUE(suggestion->atout());
+    EXPECT_TRUE(suggestion->atout()->estChoisi);
+    EXPECT_EQ(vue_.labelConseil()->text(), qtexte(formate(3981, nomAtout(suggestion->atout()->atout))));
 }

@@ -24,6 +24,12 @@ void Statistiques::ajouteResultat(std::int32_t difference, bool gagne) {
     if (gagne) partiesGagnees_ = ajouteBorne(partiesGagnees_, 1);
 }
 
+void Statistiques::ajouteDepuis(const Statistiques& avant, const Statistiques& apres) {
+    totalPoints_ = ajouteBorne(totalPoints_, std::int64_t{apres.totalPoints_} - avant.totalPoints_);
+    partiesJouees_ = ajouteBorne(partiesJouees_, std::int64_t{apres.partiesJouees_} - avant.partiesJouees_);
+    partiesGagnees_ = ajouteBorne(partiesGagnees_, std::int64_t{apres.partiesGagnees_} - avant.partiesGagnees_);
+}
+
 std::int32_t Statistiques::valeurDeControle(std::int32_t totalPoints, std::int32_t partiesJouees,
                                             std::int32_t partiesGagnees) {
     const std::int64_t somme = std::int64_t{totalPoints} + partiesJouees + partiesGagnees;

@@ -10,6 +10,8 @@ class Statistiques {
 public:
     // One finished game; a drawn game counts as won.
     void ajouteResultat(std::int32_t difference, bool gagne);
+    // The games `apres` counted since `avant`, added to these.
+    void ajouteDepuis(const Statistiques& avant, const Statistiques& apres);
 
     // {totalPoints¦partiesJouees¦partiesGagnees¦check¦}
     std::string texte() const;

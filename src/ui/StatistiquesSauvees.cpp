@@ -5,7 +5,6 @@
 #include <iterator>
 #include <system_error>
 
-#include "events/Statistiques.h"
 #include "platform/EcritureSure.h"
 
 namespace {
@@ -15,11 +14,9 @@ constexpr std::uintmax_t TAILLE_MAX = 4096;
 
 }  // namespace
 
-bool StatistiquesSauvees::charge(Statistiques& statistiques) {
-    statistiques = Statistiques();
-    if (fichier_.empty()) return true;
+StatistiquesSauvees::Lecture StatistiquesSauvees::lit(Statistiques& statistiques) const {
     std::error_code erreur;
-    if (!std::filesystem::exists(fichier_, erreur)) return true;
+    if (!std::filesystem::exists(fichier_, erreur)) return Lecture::Absent;
     bool intact = std::filesystem::is_regular_file(fichier_, erreur) && std::filesystem::file_size(fichier_, erreur) <= TAILLE_MAX;
     std::string texte;
     if (intact) {
@@ -27,31 +24,44 @@ bool StatistiquesSauvees::charge(Statistiques& statistiques) {
         texte.assign(std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>());
         intact = static_cast<bool>(flux) || flux.eof();
     }
+    Statistiques lues;
     if (intact) {
         try {
-            intact = statistiques.charge(texte);
+            intact = lues.charge(texte);
         } catch (const std::exception&) {
             intact = false;
         }
     }
-    if (intact) {
-        texteEcrit_ = texte;
+    if (!intact) return Lecture::Endommage;
+    statistiques = lues;
+    return Lecture::Intact;
+}
+
+bool StatistiquesSauvees::charge(Statistiques& statistiques) {
+    statistiques = Statistiques();
+    connues_ = Statistiques();
+    if (fichier_.empty() || lit(statistiques) != Lecture::Endommage) {
+        connues_ = statistiques;
         return true;
     }
-    statistiques = Statistiques();
+    std::error_code erreur;
     std::filesystem::rename(fichier_, fichierEndommage(), erreur);
     return false;
 }
 
-bool StatistiquesSauvees::sauveSiChangees(const Statistiques& statistiques) {
+bool StatistiquesSauvees::sauveSiChangees(Statistiques& statistiques) {
     if (fichier_.empty()) return false;
-    const std::string texte = statistiques.texte();
-    if (texte == texteEcrit_) return true;
+    if (statistiques.texte() == connues_.texte()) return true;
+    // Without a readable file, what this program last knew of it.
+    Statistiques somme = connues_;
+    lit(somme);
+    somme.ajouteDepuis(connues_, statistiques);
     try {
-        ecritFichierSurement(fichier_, texte);
+        ecritFichierSurement(fichier_, somme.texte());
     } catch (const ErreurDEcriture&) {
         return false;
     }
-    texteEcrit_ = texte;
+    connues_ = somme;
+    statistiques = somme;
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-class Statistiques;
+#include "events/Statistiques.h"
 
 // The statistics of the user's games kept between runs, in a small file among his data holding
 // the statistics record. A damaged file never stops the program: the statistics start again from
@@ -15,16 +16,22 @@ public:
     // not one intact record: fresh statistics, the file set aside, and false: the caller tells
     // the user (text 3964).
     [[nodiscard]] bool charge(Statistiques& statistiques);
-    // Writes the record when it differs from the one last read or written. A failure is kept
+    // Writes the record when it differs from the one last read or written. Another program
+    // running beside this one may have counted games in the file since: they are kept, the games
+    // counted here added to them, and the statistics given become that sum. A failure is kept
     // quiet: losing one update of the statistics must not interrupt a game. True when the file
     // holds the record.
-    bool sauveSiChangees(const Statistiques& statistiques);
+    bool sauveSiChangees(Statistiques& statistiques);
 
     const std::string& fichier() const { return fichier_; }
     // Where a damaged file is set aside.
     std::string fichierEndommage() const { return fichier_ + ".endommage"; }
 
 private:
+    enum class Lecture { Absent, Intact, Endommage };
+    Lecture lit(Statistiques& statistiques) const;
+
     std::string fichier_;
-    std::string texteEcrit_;
+    // The record last read or written.
+    Statistiques connues_;
 };

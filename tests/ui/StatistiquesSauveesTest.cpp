@@ -51,6 +51,36 @@ TEST_F(StatistiquesSauveesTest, KeptBetweenRunsAndWrittenOnlyWhenTheyChange) {
         << "a folder that does not exist is a quiet failure";
 }
 
+// Two programs running side by side, each counting its own games: the file keeps the games of
+// both, and each program's statistics become the sum at its next save.
+TEST_F(StatistiquesSauveesTest, TwoProgramsRunningTogetherKeepEachOthersGames) {
+    Statistiques debut;
+    debut.ajouteResultat(100, true);
+    ASSERT_TRUE(StatistiquesSauvees(fichier_).sauveSiChangees(debut));
+
+    Statistiques premier, second;
+    StatistiquesSauvees fichierDuPremier(fichier_), fichierDuSecond(fichier_);
+    ASSERT_TRUE(fichierDuPremier.charge(premier));
+    ASSERT_TRUE(fichierDuSecond.charge(second));
+    premier.ajouteResultat(-40, false);
+    ASSERT_TRUE(fichierDuPremier.sauveSiChangees(premier));
+    second.ajouteResultat(25, true);
+    second.ajouteResultat(5, true);
+    ASSERT_TRUE(fichierDuSecond.sauveSiChangees(second));
+    EXPECT_EQ(second.getPartiesJouees(), 4);
+    EXPECT_EQ(second.getPartiesGagnees(), 3);
+    EXPECT_EQ(second.getTotalPoints(), 90);
+    premier.ajouteResultat(10, true);
+    ASSERT_TRUE(fichierDuPremier.sauveSiChangees(premier));
+    EXPECT_EQ(premier.getPartiesJouees(), 5);
+
+    Statistiques relues;
+    ASSERT_TRUE(StatistiquesSauvees(fichier_).charge(relues));
+    EXPECT_EQ(relues.texte(), premier.texte());
+    EXPECT_EQ(relues.getTotalPoints(), 100);
+    EXPECT_EQ(relues.getPartiesGagnees(), 4);
+}
+
 // Whatever the file holds, the program starts with fresh statistics and says so once: the file
 // is set aside, and the next start finds none.
 TEST_F(StatistiquesSauveesTest, ADamagedFileStartsAfreshAndIsToldOnce) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -10,7 +9,9 @@
 
 namespace {
 
-std::string dans(const QTemporaryDir& dossier, const char* nom) { return QFile::encodeName(dossier.filePath(QString::fromLatin1(nom))).toStdString(); }
+std::string dans(const QTemporaryDir& dossier, const char* nom) {
+    return QFile::encodeName(dossier.filePath(QString::fromLatin1(nom))).toStdString();
+}
 
 }  // namespace
 
@@ -59,7 +60,6 @@ TEST(FichierDeReprise, LaPartieDUnProgrammeMortEstReprise) {
     ASSERT_GT(pidFini, 0);
     verrou = QByteArray::number(pidFini) + verrou.mid(verrou.indexOf('\n'));
     ecrit("partie-en-cours-3.jss.lock", verrou);
-    ASSERT_TRUE(QFile::exists(dossier.filePath(QStringLiteral("partie-en-cours-3.jss.lock"))));
     ecrit("partie-en-cours-3.jss", "partie");
 
     const FichierDeReprise suivant(dossier.path());

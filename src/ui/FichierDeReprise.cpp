@@ -19,13 +19,14 @@ FichierDeReprise::FichierDeReprise(const QString& dossier) {
     // A place with a game left by a program that died first, so that it is offered; then any.
     for (const bool avecUnePartie : {true, false})
         for (int place = 1; place <= PLACES; ++place) {
-            if (avecUnePartie && !QFile::exists(fichier(place))) continue;
-            auto verrou = std::make_unique<QLockFile>(fichier(place) + QStringLiteral(".lock"));
+            const QString chemin = fichier(place);
+            if (avecUnePartie && !QFile::exists(chemin)) continue;
+            auto verrou = std::make_unique<QLockFile>(chemin + QStringLiteral(".lock"));
             // A program may play for hours: only a lock whose process is gone is stale.
             verrou->setStaleLockTime(0);
             if (!verrou->tryLock(0)) continue;
             verrou_ = std::move(verrou);
-            chemin_ = QFile::encodeName(fichier(place)).toStdString();
+            chemin_ = QFile::encodeName(chemin).toStdString();
             return;
         }
 }

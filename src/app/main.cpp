@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -27,12 +28,6 @@ std::unique_ptr<FenetreAnalyse> creeFenetreDAnalyse(AnalyseJoueur& analyse) {
     return std::make_unique<TFormAnalyseJoueur>(analyse, fenetrePrincipale);
 }
 
-// The statistics of the user's games, kept between runs.
-QString fichierDeStatistiques() {
-    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (dossier.isEmpty() || !QDir().mkpath(dossier)) return {};
-    return QDir(dossier).filePath(QStringLiteral("statistiques.txt"));
-}
 
 }  // namespace
 
@@ -53,10 +48,16 @@ int main(int argc, char** argv) {
 
     int resultat = 0;
     {
-        const FichierDeReprise reprise(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        // The user's data: the statistics of his games and the game in progress, kept between runs.
+        const QString dossier = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const bool dossierUtilisable = !dossier.isEmpty() && QDir().mkpath(dossier) && QFileInfo(dossier).isWritable();
+        const FichierDeReprise reprise(dossierUtilisable ? dossier : QString());
         TFormJeuDeCartes fenetre(QApplication::arguments());
         fenetre.setFichierDeReprise(reprise.chemin());
-        fenetre.setFichierDeStatistiques(fichierDeStatistiques());
+        if (dossierUtilisable)
+            fenetre.setFichierDeStatistiques(QDir(dossier).filePath(QStringLiteral("statistiques.txt")));
+        else
+            fenetre.setDossierDesDonneesInutilisable(dossier);
         fenetrePrincipale = &fenetre;
         installeFabriqueFenetreAnalyse(creeFenetreDAnalyse);
         plateforme.setFenetre(&fenetre);

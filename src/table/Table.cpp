@@ -29,6 +29,8 @@ enum IdTexte {
     ID_PARTIE_NON_OUVERTE = 3622,
     ID_PARTIE_RESEAU_EN_COURS = 3328,
     ID_TITRE_AVERTISSEMENT = 3329,
+    ID_REPRISE_IMPOSSIBLE = 3983,
+    ID_TITRE_ERREUR = 3809,
 };
 
 
@@ -401,9 +403,12 @@ void Table::sauvegardeEnContinu(int etat) {
     if (fichierDeReprise_.empty() || etat <= EvenementDeJeu::AttendDistribue4) return;
     try {
         listeDesEvenements_.sauve(fichierDeReprise_);
-    } catch (const Exception&) {
-        // The game goes on: a box after every event would make it unplayable, and the file
-        // keeps the last state that could be written.
+    } catch (const Exception& erreur) {
+        // The game goes on, and the file keeps the last state that could be written. The user is
+        // told once, not after every event: he can still save the game himself elsewhere.
+        if (repriseEnEchecSignalee_) return;
+        repriseEnEchecSignalee_ = true;
+        Plateforme::courante().information(formate(ID_REPRISE_IMPOSSIBLE, erreur.what()), texte(ID_TITRE_ERREUR));
     }
 }
 

@@ -78,7 +78,8 @@ public:
     void sauve(const std::string& nomFichier);
     // The game in progress is written to this file after every event that changes the table
     // once the play has begun, and the file is removed when the game ends: a program closed or
-    // dead in the middle of a game finds it there (see offreDeReprendre). Empty: none.
+    // dead in the middle of a game finds it there (see offreDeReprendre). Empty: none. A write
+    // that fails is told once (text 3983): the game goes on without that safety.
     void sauvegardeEnContinuDans(const std::string& fichierDeReprise) { fichierDeReprise_ = fichierDeReprise; }
     void basculeAffichageDebug();
     // True when the window may close.
@@ -166,6 +167,7 @@ private:
     // The game's last trick was collected here, not replayed from a record.
     bool finJoueeIci_ = false;
     std::string fichierDeReprise_;
+    bool repriseEnEchecSignalee_ = false;
     bool estConcours_ = false;
     std::int32_t compteurDonnes_ = -1;
     int partiesCommencees_ = 0;

@@ -58,9 +58,11 @@ bool StatistiquesSauvees::sauveSiChangees(Statistiques& statistiques) {
     somme.ajouteDepuis(connues_, statistiques);
     try {
         ecritFichierSurement(fichier_, somme.texte());
-    } catch (const ErreurDEcriture&) {
+    } catch (const ErreurDEcriture& erreurDEcriture) {
+        erreur_ = erreurDEcriture.what();
         return false;
     }
+    erreur_.clear();
     connues_ = somme;
     statistiques = somme;
     return true;

@@ -17,12 +17,14 @@ public:
     [[nodiscard]] bool charge(Statistiques& statistiques);
     // Writes the record when it differs from the one last read or written. Another program
     // running beside this one may have counted games in the file since: they are kept, the games
-    // counted here added to them, and the statistics given become that sum. A failure is kept
-    // quiet: losing one update of the statistics must not interrupt a game. True when the file
-    // holds the record.
+    // counted here added to them, and the statistics given become that sum. A failure leaves the
+    // statistics as they are and is kept in `erreur`; the next change tries again. True when the
+    // file holds the record.
     bool sauveSiChangees(Statistiques& statistiques);
 
     const std::string& fichier() const { return fichier_; }
+    // Why the last write failed, in the user's language; empty after a write that succeeded.
+    const std::string& erreur() const { return erreur_; }
     // Where a damaged file is set aside.
     std::string fichierEndommage() const { return fichier_ + ".endommage"; }
 
@@ -33,4 +35,5 @@ private:
     std::string fichier_;
     // The record last read or written.
     Statistiques connues_;
+    std::string erreur_;
 };

@@ -19,6 +19,7 @@
 #include "platform/Exception.h"
 #include "platform/Plateforme.h"
 #include "platform/TableDesTextes.h"
+#include "platform/Windows1252.h"
 #include "net/CompositionDesEquipes.h"
 #include "net/FenetresReseau.h"
 #include "net/qt/ClientSocket.h"
@@ -84,6 +85,8 @@ enum IdTexte {
     ID_CONFIRMATION_AUTOMATIQUE,
     ID_STATISTIQUES_ENDOMMAGEES = 3964,
     ID_CONSEILS_DU_MAITRE = 3979,
+    ID_STATISTIQUES_NON_ENREGISTREES = 3984,
+    ID_DOSSIER_DES_DONNEES_INUTILISABLE = 3985,
 };
 
 // The user's choices kept between runs, beside the language.
@@ -211,7 +214,7 @@ TFormJeuDeCartes::TFormJeuDeCartes(QStringList arguments, QWidget* parent)
         return dialogue.exec() == QDialog::Accepted ? dialogue.selectedFiles().value(0) : QString();
     };
 
-    connect(vueTable_, &VueTable::changement, this, [this] { statistiquesSauvees_.sauveSiChangees(statistiques_); });
+    connect(vueTable_, &VueTable::changement, this, &TFormJeuDeCartes::sauveStatistiques);
     const bool automatique = reglages().value(QString::fromLatin1(CLE_CONFIRMATION_AUTOMATIQUE), false).toBool();
     action("ConfirmationAutomatique1")->setChecked(automatique);
     vueTable_->setConfirmationAutomatique(automatique);
@@ -311,7 +314,7 @@ void TFormJeuDeCartes::timer_Timer() {
     timer_.stop();
     menusLocaux();
     appliqueStyleDeLaLangue();
-    signaleStatistiquesEndommagees();
+    signaleProblemesDesDonnees();
     const LigneDeCommande ligne = LigneDeCommande::analyse(arguments_);
     switch (ligne.action) {
         case LigneDeCommande::Action::Serveur: Hbergerunepartie1Click(); return;
@@ -358,12 +361,31 @@ void TFormJeuDeCartes::setFichierDeStatistiques(const QString& fichier) {
     statistiquesEndommagees_ = statistiquesSauvees_.charge(statistiques_) ? QString() : fichier;
 }
 
-// Told once, before the first game: the file is set aside and the next one is whole.
-void TFormJeuDeCartes::signaleStatistiquesEndommagees() {
-    if (statistiquesEndommagees_.isEmpty()) return;
-    const std::string message = formate(ID_STATISTIQUES_ENDOMMAGEES, depuisQt(statistiquesEndommagees_));
-    statistiquesEndommagees_.clear();
-    Plateforme::courante().information(message, texte(ID_TITRE_ERREUR));
+// Told once, before the first game. A damaged statistics file is set aside and the next one is
+// whole.
+void TFormJeuDeCartes::signaleProblemesDesDonnees() {
+    if (!dossierInutilisable_.isEmpty()) {
+        const std::string message = formate(ID_DOSSIER_DES_DONNEES_INUTILISABLE, depuisQt(dossierInutilisable_));
+        dossierInutilisable_.clear();
+        Plateforme::courante().information(message, texte(ID_TITRE_ERREUR));
+    }
+    if (!statistiquesEndommagees_.isEmpty()) {
+        const std::string message = formate(ID_STATISTIQUES_ENDOMMAGEES, depuisQt(statistiquesEndommagees_));
+        statistiquesEndommagees_.clear();
+        Plateforme::courante().information(message, texte(ID_TITRE_ERREUR));
+    }
+}
+
+// A file that cannot be written is told once a run: the next changes try again in silence. The
+// box waits for the event loop, out of the table's work that changed the statistics.
+void TFormJeuDeCartes::sauveStatistiques() {
+    if (statistiquesSauvees_.sauveSiChangees(statistiques_) || statistiquesSauvees_.erreur().empty() ||
+        ecritureDesStatistiquesSignalee_)
+        return;
+    ecritureDesStatistiquesSignalee_ = true;
+    const std::string message = formate(ID_STATISTIQUES_NON_ENREGISTREES,
+                                        nomDeFichierEnTexte(statistiquesSauvees_.fichier()), statistiquesSauvees_.erreur());
+    QTimer::singleShot(0, this, [message] { Plateforme::courante().information(message, texte(ID_TITRE_ERREUR)); });
 }
 
 bool TFormJeuDeCartes::reprendPartieInterrompue() {

@@ -66,8 +66,11 @@ public:
     // Where every table keeps the game in progress so that it is never lost (empty: nowhere).
     void setFichierDeReprise(const std::string& fichierDeReprise) { fichierDeReprise_ = fichierDeReprise; }
     // Where the statistics are kept between runs; read at once. A damaged file is said at the
-    // start-up, once.
+    // start-up, once; a file that cannot be written, once, when the statistics change.
     void setFichierDeStatistiques(const QString& fichier);
+    // The user's data folder cannot be made or written to: neither the statistics nor the game
+    // in progress can be kept, which the start-up says.
+    void setDossierDesDonneesInutilisable(const QString& dossier) { dossierInutilisable_ = dossier; }
     const Statistiques& statistiques() const { return statistiques_; }
 
     void Nouvellepartie1Click();
@@ -127,7 +130,8 @@ private:
     void commenceServeurDirectPlay();
     void commenceClientDirectPlay();
     void quitteSessionSansPartie();
-    void signaleStatistiquesEndommagees();
+    void signaleProblemesDesDonnees();
+    void sauveStatistiques();
     // Loads a game file into a new table.
     void ouvre(const QString& fichier);
     // The file "Sauver" writes the game on the table to.
@@ -146,6 +150,8 @@ private:
     Statistiques statistiques_;
     StatistiquesSauvees statistiquesSauvees_;
     QString statistiquesEndommagees_;
+    QString dossierInutilisable_;
+    bool ecritureDesStatistiquesSignalee_ = false;
     OptionsDePartie optionsDePartie_;
     DialoguesDuJeu dialogues_;
     VueTable* vueTable_;

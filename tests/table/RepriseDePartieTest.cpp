@@ -93,3 +93,20 @@ TEST_F(RepriseDePartie, AFileThatCannotBeResumedIsReportedAndForgotten) {
     EXPECT_EQ(suivante.table.etatJeu(), EvenementDeJeu::Depart);
     EXPECT_FALSE(fs::exists(fichier));
 }
+
+// A file that cannot be written (no folder, a full disk) does not stop the game: the user is told
+// once, with the reason, that the game could not be resumed after a stop.
+TEST_F(RepriseDePartie, AFileThatCannotBeWrittenIsToldOnceAndThePlayGoesOn) {
+    const fs::path ailleurs = dossier / "absent" / "partie-en-cours.jss";
+    PartieDeQuatreHumains partie(7);
+    partie.table.sauvegardeEnContinuDans(ailleurs.string());
+    partie.demarre(OptionsDePartie());
+    partie.joueJusqua(EvenementDeJeu::Tour3_AttendCarte2);
+    EXPECT_EQ(partie.table.etatJeu(), EvenementDeJeu::Tour3_AttendCarte2);
+    ASSERT_EQ(partie.plateforme.boites.size(), 1u);
+    const std::string& texte = partie.plateforme.boites[0].texte;
+    EXPECT_EQ(texte.rfind("Impossible d'enregistrer la partie dans le fichier '" + ailleurs.string() + "' : ", 0), 0u)
+        << texte;
+    EXPECT_NE(texte.find("elle ne pourra pas \xEAtre reprise"), std::string::npos) << texte;
+    EXPECT_FALSE(fs::exists(ailleurs));
+}

@@ -47,8 +47,12 @@ TEST_F(StatistiquesSauveesTest, KeptBetweenRunsAndWrittenOnlyWhenTheyChange) {
     EXPECT_EQ(relues.getPartiesJouees(), 3);
     EXPECT_EQ(relues.getPartiesGagnees(), 2);
 
-    EXPECT_FALSE(StatistiquesSauvees((dossier_ / "absent" / "statistiques.txt").string()).sauveSiChangees(relues))
-        << "a folder that does not exist is a quiet failure";
+    StatistiquesSauvees sansDossier((dossier_ / "absent" / "statistiques.txt").string());
+    EXPECT_FALSE(sansDossier.sauveSiChangees(relues)) << "a folder that does not exist: the write fails";
+    EXPECT_NE(sansDossier.erreur(), "") << "and says why";
+    std::filesystem::create_directories(dossier_ / "absent");
+    EXPECT_TRUE(sansDossier.sauveSiChangees(relues)) << "the next change tries again";
+    EXPECT_EQ(sansDossier.erreur(), "");
 }
 
 // Two programs running side by side, each counting its own games: the file keeps the games of

@@ -367,6 +367,17 @@ TEST_F(TFormJeuDeCartesTest, DesStatistiquesEndommageesRepartentDeZeroEtLeDisent
     std::filesystem::remove(fichier.string() + ".endommage");
 }
 
+TEST_F(TFormJeuDeCartesTest, UnDossierDesDonneesInutilisableEstDitAuDemarrage) {
+    auto f = fenetre({"trumpwise", "-rien"});
+    f->setDossierDesDonneesInutilisable(QStringLiteral("/lecture-seule/Trumpwise"));
+    QStringList messages;
+    quandModalOuvert<QMessageBox>([&](QMessageBox& boite) { messages << boite.text(); });
+    EXPECT_THROW(f->timer_Timer(), Exception) << "then the command line goes on as always";
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], qtexte(formate(3985, "/lecture-seule/Trumpwise")));
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Trumpwise ne peut pas \u00e9crire dans le dossier")));
+}
+
 // The master's advice is a display option of the View menu, off until the user asks for it and
 // then remembered for the next runs.
 TEST_F(TFormJeuDeCartesTest, LesConseilsDuMaitreSontUneOptionRetenue) {

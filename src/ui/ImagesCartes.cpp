@@ -46,7 +46,7 @@ QPixmap ImagesCartes::lit(const QString& fichier, Sorte sorte, int numero) {
     QImage image;
     if (QFile::exists(chemin) && image.load(chemin)) return QPixmap::fromImage(image);
     trouvees_ = false;
-    return dessinee(sorte, numero, 1.0);
+    return dessinee(sorte, numero, 1.0, 1.0);
 }
 
 void ImagesCartes::charge() {
@@ -64,38 +64,42 @@ void ImagesCartes::charge() {
         glyphes_[mode] = lit(QString::number(mode) + QStringLiteral("_btn.bmp"), Glyphe, mode);
 }
 
-const QPixmap& ImagesCartes::dessinee(Sorte sorte, int numero, double echelle) {
-    if (echelle != echelleDessinee_) {
+const QPixmap& ImagesCartes::dessinee(Sorte sorte, int numero, double echelle, double dpr) {
+    if (echelle != echelleDessinee_ || dpr != dprDessine_) {
         dessinees_.clear();
         echelleDessinee_ = echelle;
+        dprDessine_ = dpr;
     }
     const int cle = sorte * 64 + numero;
     if (const auto it = dessinees_.constFind(cle); it != dessinees_.constEnd()) return *it;
     const StyleDessine& dessin = dessinDuStyle(style_);
     QImage image;
+    const double pixels = echelle * dpr;
     switch (sorte) {
-        case Face: image = dessineFace(dessin, Carte::parTag(numero), echelle); break;
-        case Dos: image = dessineDos(dessin, echelle); break;
-        case Glyphe: image = dessineBouton(dessin, static_cast<Atout>(numero), echelle); break;
+        case Face: image = dessineFace(dessin, Carte::parTag(numero), pixels); break;
+        case Dos: image = dessineDos(dessin, pixels); break;
+        case Glyphe: image = dessineBouton(dessin, static_cast<Atout>(numero), pixels); break;
     }
-    return *dessinees_.insert(cle, QPixmap::fromImage(image));
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(dpr);
+    return *dessinees_.insert(cle, pixmap);
 }
 
-const QPixmap& ImagesCartes::face(const Carte& carte, double echelle) {
-    if (!estClassique(echelle)) return dessinee(Face, int(carte.getTag()), echelle);
+const QPixmap& ImagesCartes::face(const Carte& carte, double echelle, double dpr) {
+    if (!estClassique(echelle) || !estClassique(dpr)) return dessinee(Face, int(carte.getTag()), echelle, dpr);
     charge();
     return faces_[carte.getTag()];
 }
 
-const QPixmap& ImagesCartes::dos(double echelle) {
-    if (!estClassique(echelle)) return dessinee(Dos, 0, echelle);
+const QPixmap& ImagesCartes::dos(double echelle, double dpr) {
+    if (!estClassique(echelle) || !estClassique(dpr)) return dessinee(Dos, 0, echelle, dpr);
     charge();
     return dos_;
 }
 
-const QPixmap& ImagesCartes::glypheAtout(int mode, double echelle) {
+const QPixmap& ImagesCartes::glypheAtout(int mode, double echelle, double dpr) {
     const int m = mode >= 1 && mode <= NB_MODES ? mode : 1;
-    if (!estClassique(echelle)) return dessinee(Glyphe, m, echelle);
+    if (!estClassique(echelle) || !estClassique(dpr)) return dessinee(Glyphe, m, echelle, dpr);
     charge();
     return glyphes_[m];
 }

@@ -28,11 +28,13 @@ public:
     // "<data>/Cartes/Ger/"; a value outside the four styles names Cartes/ itself.
     static QString dossier(StyleCartes style);
 
-    // At the classic size of 71 x 96 times echelle.
-    const QPixmap& face(const Carte& carte, double echelle = 1.0);
-    const QPixmap& dos(double echelle = 1.0);
+    // At the classic size of 71 x 96 times echelle. `dpr`: the device pixel ratio of the screen
+    // it is shown on; the picture then has that many times the pixels and shows at the same size,
+    // as sharp on a high-density screen as on any other.
+    const QPixmap& face(const Carte& carte, double echelle = 1.0, double dpr = 1.0);
+    const QPixmap& dos(double echelle = 1.0, double dpr = 1.0);
     // The glyph of a trump mode's button (1 to 7), 17 x 17 times echelle.
-    const QPixmap& glypheAtout(int mode, double echelle = 1.0);
+    const QPixmap& glypheAtout(int mode, double echelle = 1.0, double dpr = 1.0);
 
     // Whether the pictures of the classic size came from their files (false: drawn in their place).
     bool imagesTrouvees() const { return trouvees_; }
@@ -43,7 +45,7 @@ private:
     ImagesCartes() = default;
     void charge();
     QPixmap lit(const QString& fichier, Sorte sorte, int numero);
-    const QPixmap& dessinee(Sorte sorte, int numero, double echelle);
+    const QPixmap& dessinee(Sorte sorte, int numero, double echelle, double dpr);
 
     StyleCartes style_ = StyleCartes::Francaises;
     std::array<QPixmap, Carte::NB_CARTES> faces_;
@@ -51,7 +53,9 @@ private:
     std::array<QPixmap, NB_MODES + 1> glyphes_;
     bool charge_ = false;
     bool trouvees_ = true;
-    // The pictures drawn at the one scale the table is shown at, by kind and number.
+    // The pictures drawn at the one scale the table is shown at, for the screen it is on, by kind
+    // and number.
     double echelleDessinee_ = 0;
+    double dprDessine_ = 0;
     QHash<int, QPixmap> dessinees_;
 };

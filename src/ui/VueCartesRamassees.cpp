@@ -71,7 +71,7 @@ void VueCartesRamassees::paintEvent(QPaintEvent*) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 45));
         p.drawRoundedRect(QRectF(QPointF(coin) + QPointF(2 * f, 2 * f), echelle_.carte()), 5 * f, 5 * f);
-        p.drawPixmap(coin, ImagesCartes::instance().dos(f));
+        p.drawPixmap(coin, ImagesCartes::instance().dos(f, devicePixelRatioF()));
     }
 }
 

@@ -126,7 +126,7 @@ void VueMainsDeLaDonne::paintEvent(QPaintEvent*) {
         for (const Carte& carte : mains_[rang].cartes) {
             if (indice >= NB_CARTES_MAIN) break;
             // The picture of the table's scale, made smaller: the pictures keep one scale drawn.
-            p.drawPixmap(rectCarte(rang, indice++), ImagesCartes::instance().face(carte, f));
+            p.drawPixmap(rectCarte(rang, indice++), ImagesCartes::instance().face(carte, f, devicePixelRatioF()));
         }
     }
 }

@@ -76,12 +76,13 @@ void VueZoneCartes::paintEvent(QPaintEvent* event) {
     p.setRenderHint(QPainter::Antialiasing);
     ImagesCartes& images = ImagesCartes::instance();
     const double f = echelle_.facteur();
+    const double dpr = devicePixelRatioF();
     for (const auto& placee : panel_->cartesPlacees()) {
         const QPoint coin = echelle_.point(placee.left, placee.top);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, placee.carte == panel_->carteSelectionnee() ? 90 : 50));
         p.drawRoundedRect(QRectF(QPointF(coin) + QPointF(2 * f, 2 * f), echelle_.carte()), 5 * f, 5 * f);
-        p.drawPixmap(coin, placee.faceVisible ? images.face(*placee.carte, f) : images.dos(f));
+        p.drawPixmap(coin, placee.faceVisible ? images.face(*placee.carte, f, dpr) : images.dos(f, dpr));
         if (placee.carte != carteConseillee_) continue;
         // The cards laid after it cover its right part: its left strip stays framed.
         p.setPen(QPen(QColor(0x1e, 0x88, 0xe5), 3 * f));
@@ -130,7 +131,7 @@ void VueZoneCartes::glisse() {
                      QByteArray::fromStdString(carte->getIdentifiant()));
     auto* glisser = new QDrag(this);
     glisser->setMimeData(donnees);
-    glisser->setPixmap(ImagesCartes::instance().face(*carte, echelle_.facteur()));
+    glisser->setPixmap(ImagesCartes::instance().face(*carte, echelle_.facteur(), devicePixelRatioF()));
     glisser->setHotSpot(echelle_.point(LARGEUR_CARTE / 2, HAUTEUR_CARTE / 3));
     glisser->exec(Qt::MoveAction);
 }
@@ -260,7 +261,7 @@ void VuePanelJoueur::rechargeImages() {
     if (!panel_) return;
     const auto& modeles = panel_->boutonsAtout();
     for (std::size_t i = 0; i < boutonsAtout_.size() && i < modeles.size(); ++i)
-        boutonsAtout_[i]->setIcon(QIcon(ImagesCartes::instance().glypheAtout(modeles[i].tag, echelle_.facteur())));
+        boutonsAtout_[i]->setIcon(QIcon(ImagesCartes::instance().glypheAtout(modeles[i].tag, echelle_.facteur(), devicePixelRatioF())));
     zoneCartes_->update();
 }
 

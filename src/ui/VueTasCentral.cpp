@@ -141,7 +141,7 @@ void VueTasCentral::paintEvent(QPaintEvent*) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 60));
         p.drawRoundedRect(QRectF(QPointF(coin) + QPointF(2 * f, 3 * f), echelle_.carte()), 5 * f, 5 * f);
-        p.drawPixmap(coin, ImagesCartes::instance().face(carte, f));
+        p.drawPixmap(coin, ImagesCartes::instance().face(carte, f, devicePixelRatioF()));
     };
     if (!pli_) {
         for (const int siege : ordre_)

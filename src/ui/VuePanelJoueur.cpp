@@ -260,8 +260,9 @@ void VuePanelJoueur::construit() {
 void VuePanelJoueur::rechargeImages() {
     if (!panel_) return;
     const auto& modeles = panel_->boutonsAtout();
+    ImagesCartes& images = ImagesCartes::instance();
     for (std::size_t i = 0; i < boutonsAtout_.size() && i < modeles.size(); ++i)
-        boutonsAtout_[i]->setIcon(QIcon(ImagesCartes::instance().glypheAtout(modeles[i].tag, echelle_.facteur(), devicePixelRatioF())));
+        boutonsAtout_[i]->setIcon(QIcon(images.glypheAtout(modeles[i].tag, echelle_.facteur(), devicePixelRatioF())));
     zoneCartes_->update();
 }
 

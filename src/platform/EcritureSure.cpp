@@ -118,7 +118,8 @@ void ecritFichierSurement(const std::string& chemin, const std::string& contenu)
         mode = etat.st_mode & 07777;
     }
     const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
-    Temporaire temporaire((dossier / ("." + cible.filename().string() + ".XXXXXX")).string());
+    const std::string nomCache = "." + cible.filename().native() + ".XXXXXX";
+    Temporaire temporaire((dossier / nomCache).string());
     temporaire.ecrit(contenu);
     temporaire.termine(mode);
     temporaire.renommeEn(cible);

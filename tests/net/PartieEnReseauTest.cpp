@@ -48,7 +48,7 @@ TEST(PartieEnReseau, TwoProgramsStartedInTheSameSecondKeepTheirOwnSeats) {
     for (std::uint32_t programme = 0; programme < 2; ++programme) {
         partie.plateforme.graineDuProcessus_ = 1000 + programme;
         partie.clients[programme]->joueur =
-            OptionsDuJoueur("C" + std::to_string(programme + 1), true, 1, false, OptionsDuJoueur::AI, 0);
+            OptionsDuJoueur(std::string("C").append(std::to_string(programme + 1)), true, 1, false, OptionsDuJoueur::AI, 0);
     }
     partie.demarre();
     for (int garde = 0; garde < 10000 && !EvenementDeJeu::estEtatCarte(partie.hote->table.etatJeu()); ++garde)

@@ -62,12 +62,15 @@ bool estEntreLesDonnes(int etat) {
            etat >= EvenementDeJeu::Vide_Avant_Fin;
 }
 
-// A fine grain laid over the green, so the table reads as cloth rather than as a flat colour.
-QPixmap trameDuFeutre() {
-    QImage trame(COTE_TRAME, COTE_TRAME, QImage::Format_ARGB32_Premultiplied);
+// A fine grain laid over the green, so the table reads as cloth rather than as a flat colour; a
+// grain of the screen's own pixels, also on a high-density screen.
+QPixmap trameDuFeutre(double dpr) {
+    const int cote = static_cast<int>(COTE_TRAME * dpr);
+    QImage trame(cote, cote, QImage::Format_ARGB32_Premultiplied);
+    trame.setDevicePixelRatio(dpr);
     QRandomGenerator graine(1953);
-    for (int y = 0; y < COTE_TRAME; ++y)
-        for (int x = 0; x < COTE_TRAME; ++x) {
+    for (int y = 0; y < cote; ++y)
+        for (int x = 0; x < cote; ++x) {
             const int alpha = static_cast<int>(graine.bounded(18));
             const bool clair = graine.bounded(2) == 0;
             trame.setPixelColor(x, y, clair ? QColor(255, 255, 255, alpha) : QColor(0, 0, 0, alpha));
@@ -119,7 +122,7 @@ std::vector<std::uint8_t> cartesDansLOrdre(const HistoriqueDesDonnes::Donne& don
 
 }  // namespace
 
-VueTable::VueTable(QWidget* parent) : QWidget(parent), feutre_(trameDuFeutre()) {
+VueTable::VueTable(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
     tas_ = new VueTasCentral(this);
@@ -489,5 +492,6 @@ void VueTable::paintEvent(QPaintEvent*) {
     lumiere.setColorAt(0.6, QColor(0x0f, 0x5e, 0x2c));
     lumiere.setColorAt(1, QColor(0x08, 0x3b, 0x1b));
     p.fillRect(rect(), lumiere);
+    if (feutre_.isNull() || feutre_.devicePixelRatio() != devicePixelRatioF()) feutre_ = trameDuFeutre(devicePixelRatioF());
     p.drawTiledPixmap(rect(), feutre_);
 }

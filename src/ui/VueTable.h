@@ -105,6 +105,7 @@ private:
     // What the history was read from: the record's length and the table's state.
     std::pair<std::size_t, int> historiqueLu_{0, -1};
     bool confirmationAutomatique_ = false;
+    // The grain of the felt, made at the first paint for the screen the table is on.
     QPixmap feutre_;
     Echelle echelle_;
     QSize classique_ = Echelle::TAILLE_CLASSIQUE;

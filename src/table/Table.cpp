@@ -51,10 +51,15 @@ private:
 Table::Table(Statistiques& statistiques, const FenetreDeJeu* fenetre)
     : fenetre_(fenetre), statistiques_(statistiques), listeDesEvenements_(*this) {
     timerNouvellePartie_ = Plateforme::courante().creeMinuterie([this] { offreNouvellePartie(); });
+    timerRepriseEnEchec_ = Plateforme::courante().creeMinuterie([this] {
+        timerRepriseEnEchec_->arrete();
+        Plateforme::courante().information(repriseEnEchec_, texte(ID_TITRE_ERREUR));
+    });
 }
 
 Table::~Table() {
     timerNouvellePartie_->arrete();
+    timerRepriseEnEchec_->arrete();
     videTable();
 }
 
@@ -405,10 +410,11 @@ void Table::sauvegardeEnContinu(int etat) {
         listeDesEvenements_.sauve(fichierDeReprise_);
     } catch (const Exception& erreur) {
         // The game goes on, and the file keeps the last state that could be written. The user is
-        // told once, not after every event: he can still save the game himself elsewhere.
-        if (repriseEnEchecSignalee_) return;
-        repriseEnEchecSignalee_ = true;
-        Plateforme::courante().information(formate(ID_REPRISE_IMPOSSIBLE, erreur.what()), texte(ID_TITRE_ERREUR));
+        // told once, not after every event: he can still save the game himself elsewhere. The
+        // box waits for the event loop, out of the work on the event.
+        if (!repriseEnEchec_.empty()) return;
+        repriseEnEchec_ = formate(ID_REPRISE_IMPOSSIBLE, erreur.what());
+        timerRepriseEnEchec_->demarre(1, false);
     }
 }
 

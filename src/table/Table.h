@@ -167,7 +167,8 @@ private:
     // The game's last trick was collected here, not replayed from a record.
     bool finJoueeIci_ = false;
     std::string fichierDeReprise_;
-    bool repriseEnEchecSignalee_ = false;
+    // Why the game in progress could not be kept, once it failed; told once.
+    std::string repriseEnEchec_;
     bool estConcours_ = false;
     std::int32_t compteurDonnes_ = -1;
     int partiesCommencees_ = 0;
@@ -192,4 +193,5 @@ private:
     std::unique_ptr<TransportServeur> server_;
     std::unique_ptr<TransportClient> client_;
     std::unique_ptr<Minuterie> timerNouvellePartie_;
+    std::unique_ptr<Minuterie> timerRepriseEnEchec_;
 };

@@ -103,6 +103,7 @@ TEST_F(RepriseDePartie, AFileThatCannotBeWrittenIsToldOnceAndThePlayGoesOn) {
     partie.demarre(OptionsDePartie());
     partie.joueJusqua(EvenementDeJeu::Tour3_AttendCarte2);
     EXPECT_EQ(partie.table.etatJeu(), EvenementDeJeu::Tour3_AttendCarte2);
+    partie.plateforme.avance(1);  // the box waits for the event loop
     ASSERT_EQ(partie.plateforme.boites.size(), 1u);
     const std::string& texte = partie.plateforme.boites[0].texte;
     EXPECT_EQ(texte.rfind("Impossible d'enregistrer la partie dans le fichier '" + ailleurs.string() + "' : ", 0), 0u)

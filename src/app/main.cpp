@@ -28,7 +28,6 @@ std::unique_ptr<FenetreAnalyse> creeFenetreDAnalyse(AnalyseJoueur& analyse) {
     return std::make_unique<TFormAnalyseJoueur>(analyse, fenetrePrincipale);
 }
 
-
 }  // namespace
 
 int main(int argc, char** argv) {

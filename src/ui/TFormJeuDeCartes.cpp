@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QShortcut>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Assertion.h"
 #include "platform/Exception.h"
@@ -364,16 +365,13 @@ void TFormJeuDeCartes::setFichierDeStatistiques(const QString& fichier) {
 // Told once, before the first game. A damaged statistics file is set aside and the next one is
 // whole.
 void TFormJeuDeCartes::signaleProblemesDesDonnees() {
-    if (!dossierInutilisable_.isEmpty()) {
-        const std::string message = formate(ID_DOSSIER_DES_DONNEES_INUTILISABLE, depuisQt(dossierInutilisable_));
-        dossierInutilisable_.clear();
+    const auto signale = [](QString& chemin, int idTexte) {
+        if (chemin.isEmpty()) return;
+        const std::string message = formate(idTexte, depuisQt(std::exchange(chemin, QString())));
         Plateforme::courante().information(message, texte(ID_TITRE_ERREUR));
-    }
-    if (!statistiquesEndommagees_.isEmpty()) {
-        const std::string message = formate(ID_STATISTIQUES_ENDOMMAGEES, depuisQt(statistiquesEndommagees_));
-        statistiquesEndommagees_.clear();
-        Plateforme::courante().information(message, texte(ID_TITRE_ERREUR));
-    }
+    };
+    signale(dossierInutilisable_, ID_DOSSIER_DES_DONNEES_INUTILISABLE);
+    signale(statistiquesEndommagees_, ID_STATISTIQUES_ENDOMMAGEES);
 }
 
 // A file that cannot be written is told once a run: the next changes try again in silence. The

@@ -237,6 +237,9 @@ TFormJeuDeCartes::~TFormJeuDeCartes() {
     if (evenements_) evenements_->observe(nullptr);
     table_.reset();
     abandonnees_.clear();
+    // The table's view goes with the window's children, after this window's members: what it
+    // still signals then must not reach them.
+    disconnect(vueTable_, nullptr, this, nullptr);
 }
 
 QAction* TFormJeuDeCartes::action(const char* nom) const { return findChild<QAction*>(QString::fromLatin1(nom)); }

@@ -11,9 +11,9 @@
 class Partie;
 class TypeDePartie;
 
-// The master's card for the seat to play, or its trump choice for the seat to choose, worked out fairly for a person at the table: from that
-// seat's hand and what the seat saw (the cards played in their order, the melds shown, who chose
-// the mode), never from the hands it cannot see; it reasons as the master playing that seat would,
+// The master's card for the seat to play, or its trump choice for the seat to choose, worked out
+// fairly for a person at the table: from that seat's hand and what the seat saw (the cards played
+// in their order, the melds shown, who chose the mode), never from the hands it cannot see; it reasons as the master playing that seat would,
 // its deals weighed by the other seats' decisions. It starts from the same generator state every
 // time and is bounded by its work budget alone (no clock), so one situation always gets one
 // answer. It may take a second: the windows ask for it from another thread.

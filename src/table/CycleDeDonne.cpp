@@ -236,7 +236,7 @@ void Table::demandeFinDePartie(const InfoDemande& demande) {
     // the game's last trick and its end is only shown again; and from the side of the user's
     // team, wherever the user sits.
     if (finJoueeIci_) {
-        const bool equipe1 = equipeDeLUtilisateur() == 0;
+        const bool equipe1 = siege::equipe(siegeDeLUtilisateur()) == 0;
         statistiques_.ajouteResultat(equipe1 ? score1 - score2 : score2 - score1, equipe1 ? equipe1Gagne : score2 >= score1);
     }
     metAJourScores();

@@ -362,11 +362,10 @@ std::string Table::nomDuJoueur(int noJoueur) const {
     return joueur ? joueur->nom() : std::string();
 }
 
-int Table::equipeDeLUtilisateur() const {
-    // The first human seat played at this computer; at a table of computers, seat 0's team.
+int Table::siegeDeLUtilisateur() const {
     for (int siege = 0; siege < 4; ++siege)
         if (joueur_[siege] && joueur_[siege]->estLocal() && joueur_[siege]->options().getRace() == OptionsDuJoueur::Humain)
-            return siege::equipe(siege);
+            return siege;
     return 0;
 }
 

@@ -107,12 +107,14 @@ public:
     // a file named for the one before must not receive.
     int partiesCommencees() const { return partiesCommencees_; }
     const std::string& nomFichier() const { return nomFichier_; }
+    // The seat of the person at this computer, whose statistics the table keeps: the first human
+    // seat played here (seat 0 at a local game; a client joining a network game may sit
+    // anywhere); seat 0 at a table of computers, or for a client that only follows the game.
+    int siegeDeLUtilisateur() const;
     // Told when the status, history or scores change.
     std::function<void()> changement;
 
 private:
-    // The team of the person at this computer, whose statistics the table keeps.
-    int equipeDeLUtilisateur() const;
     // The deal cycle: handlers of the events of a deal and the accounting between deals.
     // A replay passes the deals it plays again without telling the user what he was told then.
     void passeAEtatSuivant(ModeRejeu mode);

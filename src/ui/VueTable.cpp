@@ -266,7 +266,7 @@ void VueTable::montreMainsDeLaDonne() {
                                          (*donne->points)[equipe] - donne->pointsCartes[equipe]));
     }
     const int numero = static_cast<int>(donne - donnes.data()) + 1;
-    if (Joueur* utilisateur = table_->getJoueur(siegeDeLUtilisateur()); estEntiere(*donne) && utilisateur)
+    if (Joueur* utilisateur = table_->getJoueur(table_->siegeDeLUtilisateur()); estEntiere(*donne) && utilisateur)
         coach_->evalue(numero, *donne, siege::equipe(utilisateur->identification()),
                        table_->optionsDePartie().getTypeDePartie(), utilisateur->options().getDepartAtoutPlusHaut());
     std::string titre = formate(ID_MAINS_DE_LA_DONNE, numero);
@@ -285,15 +285,6 @@ void VueTable::retientConfirmations(bool retenues) {
         if (PanelDeJoueur* panel = vue->modele()) panel->retientConfirmation(retenues);
 }
 
-// Seat 0 at a local game; a client joining a network game may sit anywhere, and one that only
-// follows the game is taken for seat 0.
-int VueTable::siegeDeLUtilisateur() const {
-    for (int siege = 0; siege < 4; ++siege)
-        if (Joueur* joueur = table_->getJoueur(siege);
-            joueur && joueur->estLocal() && joueur->options().getRace() == OptionsDuJoueur::Humain)
-            return siege;
-    return 0;
-}
 
 void VueTable::placeMains() {
     const int w = classique_.width();

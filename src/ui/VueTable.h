@@ -86,7 +86,6 @@ private:
     void montreMainsDeLaDonne();
     void retientConfirmations(bool retenues);
     void placeMains();
-    int siegeDeLUtilisateur() const;
     std::optional<SuggestionDuMaitre::Situation> situationDeLUtilisateur();
     void suitSuggestion();
     void montreSuggestion();

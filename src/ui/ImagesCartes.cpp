@@ -8,6 +8,7 @@
 #include "ui/cartes/ContourDeCarte.h"
 #include "ui/cartes/Dos.h"
 #include "ui/cartes/Face.h"
+#include "ui/cartes/Miniature.h"
 #include "ui/cartes/StyleDessine.h"
 #include "ui/Ressources.h"
 
@@ -38,7 +39,8 @@ QString ImagesCartes::dossier(StyleCartes style) {
 void ImagesCartes::setStyle(StyleCartes style) {
     style_ = style;
     charge_ = false;
-    dessinees_.clear();
+    dessinees_.pixmaps.clear();
+    miniatures_.pixmaps.clear();
 }
 
 QPixmap ImagesCartes::lit(const QString& fichier, Sorte sorte, int numero) {
@@ -46,7 +48,7 @@ QPixmap ImagesCartes::lit(const QString& fichier, Sorte sorte, int numero) {
     QImage image;
     if (QFile::exists(chemin) && image.load(chemin)) return QPixmap::fromImage(image);
     trouvees_ = false;
-    return dessinee(sorte, numero, 1.0, 1.0);
+    return dessinee(dessinees_, sorte, numero, 1.0, 1.0);
 }
 
 void ImagesCartes::charge() {
@@ -64,14 +66,14 @@ void ImagesCartes::charge() {
         glyphes_[mode] = lit(QString::number(mode) + QStringLiteral("_btn.bmp"), Glyphe, mode);
 }
 
-const QPixmap& ImagesCartes::dessinee(Sorte sorte, int numero, double echelle, double dpr) {
-    if (echelle != echelleDessinee_ || dpr != dprDessine_) {
-        dessinees_.clear();
-        echelleDessinee_ = echelle;
-        dprDessine_ = dpr;
+const QPixmap& ImagesCartes::dessinee(Dessins& dessins, Sorte sorte, int numero, double echelle, double dpr) {
+    if (echelle != dessins.echelle || dpr != dessins.dpr) {
+        dessins.pixmaps.clear();
+        dessins.echelle = echelle;
+        dessins.dpr = dpr;
     }
     const int cle = sorte * 64 + numero;
-    if (const auto it = dessinees_.constFind(cle); it != dessinees_.constEnd()) return *it;
+    if (const auto it = dessins.pixmaps.constFind(cle); it != dessins.pixmaps.constEnd()) return *it;
     const StyleDessine& dessin = dessinDuStyle(style_);
     QImage image;
     const double pixels = echelle * dpr;
@@ -79,27 +81,32 @@ const QPixmap& ImagesCartes::dessinee(Sorte sorte, int numero, double echelle, d
         case Face: image = dessineFace(dessin, Carte::parTag(numero), pixels); break;
         case Dos: image = dessineDos(dessin, pixels); break;
         case Glyphe: image = dessineBouton(dessin, static_cast<Atout>(numero), pixels); break;
+        case Miniature: image = dessineMiniature(dessin, Carte::parTag(numero), pixels); break;
     }
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(dpr);
-    return *dessinees_.insert(cle, pixmap);
+    return *dessins.pixmaps.insert(cle, pixmap);
 }
 
 const QPixmap& ImagesCartes::face(const Carte& carte, double echelle, double dpr) {
-    if (!estClassique(echelle) || !estClassique(dpr)) return dessinee(Face, int(carte.getTag()), echelle, dpr);
+    if (!estClassique(echelle) || !estClassique(dpr)) return dessinee(dessinees_, Face, int(carte.getTag()), echelle, dpr);
     charge();
     return faces_[carte.getTag()];
 }
 
 const QPixmap& ImagesCartes::dos(double echelle, double dpr) {
-    if (!estClassique(echelle) || !estClassique(dpr)) return dessinee(Dos, 0, echelle, dpr);
+    if (!estClassique(echelle) || !estClassique(dpr)) return dessinee(dessinees_, Dos, 0, echelle, dpr);
     charge();
     return dos_;
 }
 
 const QPixmap& ImagesCartes::glypheAtout(int mode, double echelle, double dpr) {
     const int m = mode >= 1 && mode <= NB_MODES ? mode : 1;
-    if (!estClassique(echelle) || !estClassique(dpr)) return dessinee(Glyphe, m, echelle, dpr);
+    if (!estClassique(echelle) || !estClassique(dpr)) return dessinee(dessinees_, Glyphe, m, echelle, dpr);
     charge();
     return glyphes_[m];
+}
+
+const QPixmap& ImagesCartes::miniature(const Carte& carte, double echelle, double dpr) {
+    return dessinee(miniatures_, Miniature, int(carte.getTag()), echelle, dpr);
 }

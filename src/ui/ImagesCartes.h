@@ -35,17 +35,27 @@ public:
     const QPixmap& dos(double echelle = 1.0, double dpr = 1.0);
     // The glyph of a trump mode's button (1 to 7), 17 x 17 times echelle.
     const QPixmap& glypheAtout(int mode, double echelle = 1.0, double dpr = 1.0);
+    // The card as a miniature, its rank and suit large (the hands of a whole deal side by side),
+    // 71 x 96 times echelle. Kept apart from the pictures of the table's scale, so showing both
+    // draws neither again.
+    const QPixmap& miniature(const Carte& carte, double echelle, double dpr = 1.0);
 
     // Whether the pictures of the classic size came from their files (false: drawn in their place).
     bool imagesTrouvees() const { return trouvees_; }
 
 private:
-    enum Sorte { Face, Dos, Glyphe };
+    enum Sorte { Face, Dos, Glyphe, Miniature };
+    // Pictures drawn at one scale, for one screen density, by kind and number.
+    struct Dessins {
+        double echelle = 0;
+        double dpr = 0;
+        QHash<int, QPixmap> pixmaps;
+    };
 
     ImagesCartes() = default;
     void charge();
     QPixmap lit(const QString& fichier, Sorte sorte, int numero);
-    const QPixmap& dessinee(Sorte sorte, int numero, double echelle, double dpr);
+    const QPixmap& dessinee(Dessins& dessins, Sorte sorte, int numero, double echelle, double dpr);
 
     StyleCartes style_ = StyleCartes::Francaises;
     std::array<QPixmap, Carte::NB_CARTES> faces_;
@@ -53,9 +63,7 @@ private:
     std::array<QPixmap, NB_MODES + 1> glyphes_;
     bool charge_ = false;
     bool trouvees_ = true;
-    // The pictures drawn at the one scale the table is shown at, for the screen it is on, by kind
-    // and number.
-    double echelleDessinee_ = 0;
-    double dprDessine_ = 0;
-    QHash<int, QPixmap> dessinees_;
+    // The pictures drawn at the one scale the table is shown at, for the screen it is on.
+    Dessins dessinees_;
+    Dessins miniatures_;
 };

@@ -119,14 +119,14 @@ void VueMainsDeLaDonne::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(echelle_.px(MARGE), entreEquipes), QPointF(width() - echelle_.px(MARGE), entreEquipes));
 
     for (int i = PREMIERE_LIGNE_DU_COACH; i < nbTextes(); ++i) ecrit(i, Qt::AlignLeft, QColor(0xdc, 0xeb, 0xdc));
+    const double echelleMiniature = f * HAUTEUR_CARTE_MAIN / HAUTEUR_CARTE;
     for (int rang = 0; rang < 4; ++rang) {
         ecrit(1 + rang, Qt::AlignLeft, QColor(0xf4, 0xf4, 0xec));
         if (!mains_[rang].points.isEmpty()) ecrit(5 + rang, Qt::AlignRight, QColor(0xff, 0xe6, 0x80));
         int indice = 0;
         for (const Carte& carte : mains_[rang].cartes) {
             if (indice >= NB_CARTES_MAIN) break;
-            // The picture of the table's scale, made smaller: the pictures keep one scale drawn.
-            p.drawPixmap(rectCarte(rang, indice++), ImagesCartes::instance().face(carte, f, devicePixelRatioF()));
+            p.drawPixmap(rectCarte(rang, indice++), ImagesCartes::instance().miniature(carte, echelleMiniature, devicePixelRatioF()));
         }
     }
 }

@@ -29,3 +29,20 @@ TEST(ImagesCartes, SurUnEcranDenseLesImagesOntPlusDePixelsPourLaMemeTaille) {
         EXPECT_NEAR(glyphe.deviceIndependentSize().width(), 17 * cas.echelle, 1.0);
     }
 }
+
+// The hands of a finished deal are shown as miniatures while the table shows its cards at its own
+// scale: each kind keeps its pictures, so a paint of both draws neither again.
+TEST(ImagesCartes, LesMiniaturesGardentLeurEchelleAcoteDeCelleDeLaTable) {
+    ImagesCartes& images = ImagesCartes::instance();
+    const Carte& roiDePique = Carte::parTag(2 * 9 + (Carte::Roi - Carte::Six));
+    const double echelleTable = 1.3, echelleMiniature = 1.3 * 28 / 96, dpr = 1.5;
+
+    const qint64 face = images.face(roiDePique, echelleTable, dpr).cacheKey();
+    const QPixmap& miniature = images.miniature(roiDePique, echelleMiniature, dpr);
+    EXPECT_DOUBLE_EQ(miniature.devicePixelRatio(), dpr);
+    EXPECT_NEAR(miniature.deviceIndependentSize().height(), TAILLE_CARTE.height() * echelleMiniature, 1.0);
+    const qint64 cleMiniature = miniature.cacheKey();
+
+    EXPECT_EQ(images.face(roiDePique, echelleTable, dpr).cacheKey(), face);
+    EXPECT_EQ(images.miniature(roiDePique, echelleMiniature, dpr).cacheKey(), cleMiniature);
+}

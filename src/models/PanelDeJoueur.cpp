@@ -480,6 +480,10 @@ void PanelDeJoueur::afficheAnnonces(const Annonces& annonce) {
         }
         cartesAvant += meld.getNbCartes();
     }
+    // Laid from the right edge, the melds would cover each other's left strip, the one that names
+    // a card: they are drawn from the left, each card's strip left visible as in a hand.
+    std::stable_sort(cartes_.end() - totalCartes, cartes_.end(),
+                     [](const CartePlacee& a, const CartePlacee& b) { return a.left < b.left; });
     TW_ASSERT(totalCartes == annonce.getAnnonce3().getNbCartes() + annonce.getAnnonce2().getNbCartes() + annonce.getAnnoncePrincipale().getNbCartes(), "PanelDeJoueur");
     TW_ASSERT(totalCartes >= 0 && totalCartes <= 9, "PanelDeJoueur");
     rafraichit();

@@ -479,7 +479,8 @@ TEST_F(PanelDeJoueurTest, ChatSendsOnlyText) {
 }
 
 // A hidden hand turns its melds face up towards the table's middle, the principal meld first
-// from the left edge on the right-hand seats, the third first from the right edge on the others.
+// from the left edge on the right-hand seats, the third first from the right edge on the others,
+// each card's left strip seen on both.
 TEST_F(PanelDeJoueurTest, MeldsOfAHiddenHand) {
     const CarteSet main = ens("6T 7T 8T 9K XK VK DK AP AC");
     const Annonces annonces(main);
@@ -512,7 +513,10 @@ TEST_F(PanelDeJoueurTest, MeldsOfAHiddenHand) {
     EXPECT_EQ(placee(*gauche, c("DK")).left, bord - 66);
     EXPECT_EQ(placee(*gauche, c("9K")).left, bord - 66 - 66);
     EXPECT_EQ(placee(*gauche, c("9K")).top, 9);
-    EXPECT_EQ(gauche->cartesPlacees().back().carte, &c("9K"));
+    // Each shown card covers only the right part of the one on its left, whose index stays seen.
+    const auto& montrees = gauche->cartesPlacees();
+    for (std::size_t i = 3; i < montrees.size(); ++i) EXPECT_LT(montrees[i - 1].left, montrees[i].left) << i;
+    EXPECT_EQ(montrees.back().carte, &c("8T"));
 }
 
 // The user's own cards are face up already: the melds are only raised where they lie.

@@ -89,6 +89,31 @@ TEST_F(LienTcpTest, APeerThatReadsNothingIsGivenUpAsClosed) {
     EXPECT_EQ(bout_.fermetures, 1);
 }
 
+// The table lets the event loop run while it handles a message (it shows it, or a box): what the
+// peer sends meanwhile must still be reported, without waiting for the peer to send again.
+TEST_F(LienTcpTest, WhatArrivesWhileAMessageIsHandledIsReportedAfterIt) {
+    struct Recepteur : Lien::Observateur {
+        QTcpSocket* pair = nullptr;
+        std::string recu;
+        int receptions = 0;
+        void recoit(Lien&, const std::string& octets) override {
+            recu += octets;
+            if (++receptions > 1) return;
+            pair->write("{B}");
+            pair->flush();
+            // Until the bytes have reached this end and nothing signals them.
+            for (int fois = 0; fois < 200; ++fois) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        void lienFerme(Lien&) override {}
+        void erreurDeLien(Lien&, const std::string&) override {}
+    } recepteur;
+    recepteur.pair = &pair_;
+    bout_.lien->setObservateur(&recepteur);
+    pair_.write("{A}");
+    attends([&] { return recepteur.recu == "{A}{B}"; });
+    EXPECT_EQ(recepteur.recu, "{A}{B}");
+}
+
 // Qt words a socket's errors in the user's language, in Unicode; the game's texts are Windows-1252,
 // so the message must reach it converted, not as UTF-8 bytes shown as "refusÃ©e".
 TEST(LienTcpErreur, AnErrorWordedInFrenchKeepsItsAccents) {

@@ -35,9 +35,15 @@ void LienTcp::relie() {
         socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         if (observateur_) observateur_->lienEtabli(*this);
     });
+    // The table shows each message it is handed, letting the event loop run; the socket signals
+    // nothing of what arrives meanwhile, so what came is read again once the handling returns.
     QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this] {
-        const QByteArray octets = socket_->readAll();
-        if (observateur_ && !octets.isEmpty()) observateur_->recoit(*this, octets.toStdString());
+        const auto vivant = vivant_;
+        for (QByteArray octets = socket_->readAll(); !octets.isEmpty(); octets = socket_->readAll()) {
+            if (!observateur_) return;
+            observateur_->recoit(*this, octets.toStdString());
+            if (!*vivant || !ouvert_) return;
+        }
     });
     QObject::connect(socket_, &QTcpSocket::disconnected, socket_, [this] {
         if (!ouvert_) return;

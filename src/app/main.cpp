@@ -13,6 +13,7 @@
 #include "ui/Application.h"
 #include "ui/BoiteDebug.h"
 #include "ui/FichierDeReprise.h"
+#include "ui/LigneDeCommande.h"
 #include "ui/Langue.h"
 #include "ui/PlateformeQt.h"
 #include "ui/Ressources.h"
@@ -50,7 +51,10 @@ int main(int argc, char** argv) {
         // The user's data: the statistics of his games and the game in progress, kept between runs.
         const QString dossier = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         const bool dossierUtilisable = !dossier.isEmpty() && QDir().mkpath(dossier) && QFileInfo(dossier).isWritable();
-        const FichierDeReprise reprise(dossierUtilisable ? dossier : QString());
+        const FichierDeReprise reprise(dossierUtilisable ? dossier : QString(),
+                                       LigneDeCommande::analyse(QApplication::arguments()).commencePartieLocale()
+                                           ? FichierDeReprise::PartieLaissee::Offerte
+                                           : FichierDeReprise::PartieLaissee::Laissee);
         TFormJeuDeCartes fenetre(QApplication::arguments());
         fenetre.setFichierDeReprise(reprise.chemin());
         if (dossierUtilisable)

@@ -12,7 +12,11 @@
 // the next program to start takes it and offers its game.
 class FichierDeReprise {
 public:
-    explicit FichierDeReprise(const QString& dossier);
+    // Whether this run offers a game left by a program that died (it starts a local game), or
+    // keeps its hands off it (it opens a file, joins or hosts a network game), for a later run.
+    enum class PartieLaissee { Offerte, Laissee };
+
+    explicit FichierDeReprise(const QString& dossier, PartieLaissee partieLaissee = PartieLaissee::Offerte);
 
     // Empty when no file could be taken (no folder, every place held).
     const std::string& chemin() const { return chemin_; }

@@ -31,3 +31,12 @@ LigneDeCommande LigneDeCommande::analyse(const QStringList& arguments) {
     if (parLobby) ligne.argument = arguments.value(arguments.indexOf(QLatin1String("-MSN")) + 1);
     return ligne;
 }
+
+QString LigneDeCommande::langue() const {
+    switch (action) {
+        case Action::Allemand: return QStringLiteral("DEU");
+        case Action::Francais: return QStringLiteral("FRA");
+        case Action::Anglais: return QStringLiteral("ENU");
+        default: return {};
+    }
+}

@@ -29,4 +29,14 @@ struct LigneDeCommande {
 
     // arguments: as the program received them, the program itself first.
     static LigneDeCommande analyse(const QStringList& arguments);
+
+    // The language -german, -french or -english chooses ("DEU", "FRA", "ENU"); else empty.
+    QString langue() const;
+
+    // A new local game, in the language chosen or the last one: where a game left unfinished by
+    // a program that died is offered first.
+    bool commencePartieLocale() const {
+        return action == Action::NouvellePartie || action == Action::Allemand || action == Action::Francais ||
+               action == Action::Anglais;
+    }
 };

@@ -330,20 +330,11 @@ void TFormJeuDeCartes::timer_Timer() {
             ouvre(ligne.argument);
             return;
         case LigneDeCommande::Action::Allemand:
-            choisitLangue(QStringLiteral("DEU"));
-            appliqueStyleDeLaLangue();
-            Nouvellepartie1Click();
-            return;
         case LigneDeCommande::Action::Francais:
-            choisitLangue(QStringLiteral("FRA"));
-            appliqueStyleDeLaLangue();
-            Nouvellepartie1Click();
-            return;
         case LigneDeCommande::Action::Anglais:
-            choisitLangue(QStringLiteral("ENU"));
+            choisitLangue(ligne.langue());
             appliqueStyleDeLaLangue();
-            Nouvellepartie1Click();
-            return;
+            [[fallthrough]];
         case LigneDeCommande::Action::NouvellePartie:
             if (!reprendPartieInterrompue()) Nouvellepartie1Click();
             return;

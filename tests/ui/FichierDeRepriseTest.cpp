@@ -62,7 +62,12 @@ TEST(FichierDeReprise, LaPartieDUnProgrammeMortEstReprise) {
     ecrit("partie-en-cours-3.jss.lock", verrou);
     ecrit("partie-en-cours-3.jss", "partie");
 
+    // A program that opens a file or plays on the network does not offer that game: it takes a
+    // place without one and leaves the game to the next program that offers it.
+    const FichierDeReprise sansReprise(dossier.path(), FichierDeReprise::PartieLaissee::Laissee);
+    EXPECT_EQ(sansReprise.chemin(), dans(dossier, "partie-en-cours-2.jss"));
+
     const FichierDeReprise suivant(dossier.path());
     EXPECT_EQ(suivant.chemin(), dans(dossier, "partie-en-cours-3.jss"));
-    EXPECT_EQ(FichierDeReprise(dossier.path()).chemin(), dans(dossier, "partie-en-cours-2.jss"));
+    EXPECT_EQ(FichierDeReprise(dossier.path()).chemin(), dans(dossier, "partie-en-cours-4.jss"));
 }

@@ -39,6 +39,31 @@ TEST(LigneDeCommande, LePremierArgumentChoisitLActionEtLeSecondLaPrecise) {
     }
 }
 
+// A game left by a program that died is offered where a new local game starts, in whatever
+// language; a run that opens a file or plays on the network leaves it for a later run.
+TEST(LigneDeCommande, SeuleUnePartieLocaleOffreLaPartieLaissee) {
+    const struct {
+        QStringList arguments;
+        const char* langue;
+        bool locale;
+    } cas[] = {
+        {{"trumpwise"}, "", true},
+        {{"trumpwise", "-german"}, "DEU", true},
+        {{"trumpwise", "-french"}, "FRA", true},
+        {{"trumpwise", "-english"}, "ENU", true},
+        {{"trumpwise", "-file", "partie.jss"}, "", false},
+        {{"trumpwise", "-client", "192.168.1.7"}, "", false},
+        {{"trumpwise", "-server"}, "", false},
+        {{"trumpwise", "-clientDP"}, "", false},
+        {{"trumpwise", "-French"}, "", false},
+    };
+    for (const auto& c : cas) {
+        const LigneDeCommande ligne = LigneDeCommande::analyse(c.arguments);
+        EXPECT_EQ(ligne.langue(), QString::fromLatin1(c.langue)) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(ligne.commencePartieLocale(), c.locale) << c.arguments.join(' ').toStdString();
+    }
+}
+
 TEST(LigneDeCommande, LUsageCiteLaLigneEntiere) {
     const LigneDeCommande ligne = LigneDeCommande::analyse({"/usr/bin/trumpwise", "-French", "x"});
     EXPECT_EQ(ligne.action, Action::Invalide);

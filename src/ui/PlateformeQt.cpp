@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <ctime>
 
+#include "platform/AppelAuJeu.h"
 #include "ui/Texte.h"
 
 namespace {

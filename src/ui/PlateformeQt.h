@@ -33,18 +33,3 @@ private:
     QPointer<QWidget> fenetre_;
     QThreadPool travaux_;
 };
-
-// Counts the calls into the game that are running, from timers and from the user's actions. A
-// game may be replaced while one of its own calls waits in a nested event loop (a message box,
-// a replay pause); the old table is then destroyed only once no such call is left.
-class AppelAuJeu {
-public:
-    AppelAuJeu() { ++profondeur_; }
-    ~AppelAuJeu() { --profondeur_; }
-    AppelAuJeu(const AppelAuJeu&) = delete;
-    AppelAuJeu& operator=(const AppelAuJeu&) = delete;
-    static int profondeur() { return profondeur_; }
-
-private:
-    static inline int profondeur_ = 0;
-};

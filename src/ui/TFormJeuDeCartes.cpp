@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/AppelAuJeu.h"
 #include "platform/Assertion.h"
 #include "platform/Exception.h"
 #include "platform/Plateforme.h"
@@ -31,7 +32,6 @@
 #include "ui/Echelle.h"
 #include "ui/Icone.h"
 #include "ui/Langue.h"
-#include "ui/PlateformeQt.h"
 #include "ui/TFormAPropos.h"
 #include "ui/TFormClient.h"
 #include "ui/TFormServer.h"

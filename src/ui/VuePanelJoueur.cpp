@@ -17,7 +17,7 @@
 #include "models/DimensionsCarte.h"
 #include "ui/ConseilFlottant.h"
 #include "ui/ImagesCartes.h"
-#include "ui/PlateformeQt.h"
+#include "platform/AppelAuJeu.h"
 #include "ui/Texte.h"
 #include "ui/VueTasCentral.h"
 

@@ -12,7 +12,7 @@
 #include "models/PanelDeCartesRamassees.h"
 #include "table/Table.h"
 #include "ui/CoachDeLaDonne.h"
-#include "ui/PlateformeQt.h"
+#include "platform/AppelAuJeu.h"
 #include "ui/SuggestionDuMaitre.h"
 #include "ui/Texte.h"
 #include "models/HistoriqueDesDonnes.h"

@@ -8,7 +8,7 @@
 #include "models/DimensionsCarte.h"
 #include "models/TasCentral.h"
 #include "ui/ImagesCartes.h"
-#include "ui/PlateformeQt.h"
+#include "platform/AppelAuJeu.h"
 #include "ui/PoliceAjustee.h"
 #include "ui/Texte.h"
 #include "rules/Siege.h"

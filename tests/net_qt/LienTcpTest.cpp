@@ -12,6 +12,7 @@
 
 #include "net/qt/EcouteTcp.h"
 #include "net/qt/LienTcp.h"
+#include "platform/AppelAuJeu.h"
 
 namespace {
 
@@ -112,6 +113,22 @@ TEST_F(LienTcpTest, WhatArrivesWhileAMessageIsHandledIsReportedAfterIt) {
     pair_.write("{A}");
     attends([&] { return recepteur.recu == "{A}{B}"; });
     EXPECT_EQ(recepteur.recu, "{A}{B}");
+}
+
+// A receipt is a call into the game: a game replaced while the table handles it (and lets the
+// event loop run) must not be destroyed under it.
+TEST_F(LienTcpTest, AReceiptIsACallIntoTheGame) {
+    struct Recepteur : Lien::Observateur {
+        int profondeur = -1;
+        void recoit(Lien&, const std::string&) override { profondeur = AppelAuJeu::profondeur(); }
+        void lienFerme(Lien&) override {}
+        void erreurDeLien(Lien&, const std::string&) override {}
+    } recepteur;
+    bout_.lien->setObservateur(&recepteur);
+    pair_.write("{A}");
+    attends([&] { return recepteur.profondeur >= 0; });
+    EXPECT_EQ(recepteur.profondeur, 1);
+    EXPECT_EQ(AppelAuJeu::profondeur(), 0);
 }
 
 // Qt words a socket's errors in the user's language, in Unicode; the game's texts are Windows-1252,

@@ -4,11 +4,13 @@
 #include <QTcpSocket>
 
 #include "net/qt/LienTcp.h"
+#include "platform/AppelAuJeu.h"
 #include "platform/Exception.h"
 #include "platform/Windows1252.h"
 
 EcouteTcp::EcouteTcp() : serveur_(std::make_unique<QTcpServer>()) {
     QObject::connect(serveur_.get(), &QTcpServer::newConnection, serveur_.get(), [this] {
+        const AppelAuJeu appel;
         while (QTcpSocket* socket = serveur_->nextPendingConnection()) {
             auto lien = std::make_unique<LienTcp>(socket);
             if (observateur_)

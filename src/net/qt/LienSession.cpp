@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "net/ErreurDeSession.h"
+#include "platform/AppelAuJeu.h"
 
 LienSession::LienSession(SessionEnet& session, SessionEnet::Participant participant)
     : session_(&session), participant_(participant), ouvert_(session.estPresent(participant)) {
@@ -50,6 +51,7 @@ void LienSession::ferme() {
 
 void LienSession::connecte(const std::string&, std::uint16_t) {
     QTimer::singleShot(0, &contexte_, [this] {
+        const AppelAuJeu appel;
         const auto presents = session_ ? session_->participants() : std::vector<SessionEnet::Participant>{};
         if (presents.empty()) {
             if (observateur_) observateur_->erreurDeLien(*this, erreurDeSession::texte(erreurDeSession::CONNEXION, 0));

@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "platform/AppelAuJeu.h"
 #include "platform/TableDesTextes.h"
 #include "platform/Windows1252.h"
 
@@ -31,6 +32,7 @@ void LienTcp::relie() {
     // Small messages go out at once: a card played should not wait for the next one.
     socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     QObject::connect(socket_, &QTcpSocket::connected, socket_, [this] {
+        const AppelAuJeu appel;
         ouvert_ = true;
         socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         if (observateur_) observateur_->lienEtabli(*this);
@@ -38,6 +40,7 @@ void LienTcp::relie() {
     // The table shows each message it is handed, letting the event loop run; the socket signals
     // nothing of what arrives meanwhile, so what came is read again once the handling returns.
     QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this] {
+        const AppelAuJeu appel;
         const auto vivant = vivant_;
         for (QByteArray octets = socket_->readAll(); !octets.isEmpty(); octets = socket_->readAll()) {
             if (!observateur_) return;
@@ -46,6 +49,7 @@ void LienTcp::relie() {
         }
     });
     QObject::connect(socket_, &QTcpSocket::disconnected, socket_, [this] {
+        const AppelAuJeu appel;
         if (!ouvert_) return;
         ouvert_ = false;
         if (observateur_) observateur_->lienFerme(*this);
@@ -59,6 +63,7 @@ void LienTcp::relie() {
 }
 
 void LienTcp::signaleErreur(const std::string& message) {
+    const AppelAuJeu appel;
     ouvert_ = false;
     if (observateur_) observateur_->erreurDeLien(*this, message);
 }
@@ -76,6 +81,7 @@ void LienTcp::abandonne() {
     ferme();
     // Reported as the peer's closing, but never from inside envoie().
     QTimer::singleShot(0, socket_, [this, vivant = vivant_] {
+        const AppelAuJeu appel;
         if (*vivant && observateur_) observateur_->lienFerme(*this);
     });
 }

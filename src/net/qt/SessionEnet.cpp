@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "net/MessageDeDecouverte.h"
+#include "platform/AppelAuJeu.h"
 
 namespace {
 
@@ -244,6 +245,7 @@ void SessionEnet::sert() {
     enService = precedent;
 
     const QPointer<SessionEnet> moi(this);
+    const AppelAuJeu appel;
     for (const Evenement& e : aSignaler) {
         if (!moi || !hote_) return;
         switch (e.type) {

@@ -66,6 +66,10 @@ TFormServer::TFormServer(CompositionDesEquipes& composition, QWidget* parent)
     for (QListWidget* liste : {ListBoxJoueursDisponibles, ListBoxEquipe1, ListBoxEquipe2})
         liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     LabelNoticePortFirewall->setWordWrap(true);
+    // The arrows need little room; the teams' lists take the rest, for names such as
+    // "Pierre (autre joueur)" to show whole.
+    for (QPushButton* fleche : {ButtonAJouteEq1, ButtonResetEq1, ButtonAjouteEq2, ButtonResetEq2})
+        fleche->setFixedWidth(fleche->fontMetrics().horizontalAdvance(fleche->text()) + 24);
 
     auto* equipes = new QGridLayout;
     equipes->addWidget(groupe(qtexte(ID_EQUIPE_1), ListBoxEquipe1, this), 0, 0, 2, 1);
@@ -75,6 +79,7 @@ TFormServer::TFormServer(CompositionDesEquipes& composition, QWidget* parent)
     equipes->addWidget(ButtonAjouteEq2, 2, 1);
     equipes->addWidget(ButtonResetEq2, 3, 1);
     equipes->addWidget(LabelNoticePortFirewall, 4, 0, 1, 2);
+    equipes->setColumnStretch(0, 1);
 
     auto* bas = new QHBoxLayout;
     bas->addWidget(groupe(qtexte(ID_JOUEURS_DISPONIBLES), ListBoxJoueursDisponibles, this), 1);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -30,6 +32,22 @@ void choisit(QListWidget& liste, std::initializer_list<int> rangs) {
 }
 
 }  // namespace
+
+// A team's list shows a client's name whole, "(autre joueur)" included, at the window's size.
+TEST(TFormServer, LesListesDesEquipesMontrentLesNomsEntiers) {
+    PlateformeVirtuelle plateforme;
+    CompositionDesEquipes composition;
+    composition.ajouteJoueur(joueur("Hote", false));
+    TFormServer fenetre(composition);
+    composition.inscritClient(joueur("Pierre", true));
+    choisit(*fenetre.ListBoxJoueursDisponibles, {1});
+    fenetre.ButtonAJouteEq1->click();
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    const QListWidget& equipe = *fenetre.ListBoxEquipe1;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(equipe.horizontalScrollBar()->maximum(), 0) << "the name does not fit in the list";
+}
 
 // The window draws the composition and moves players with its buttons; a client registering
 // while it is open appears at once in the list and in the tree; Ok keeps the window open while

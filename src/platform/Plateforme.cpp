@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -49,8 +50,10 @@ public:
     void erreur(const std::string& texte) override { information(texte, "Erreur"); }
 };
 
-Plateforme*& installee() {
-    static Plateforme* plateforme = nullptr;
+// Read by the background searches too (their clock), while the program may be uninstalling its
+// platform as it quits.
+std::atomic<Plateforme*>& installee() {
+    static std::atomic<Plateforme*> plateforme = nullptr;
     return plateforme;
 }
 
@@ -74,8 +77,8 @@ std::uint32_t Plateforme::graineDuProcessus() const {
 
 Plateforme& Plateforme::courante() {
     static PlateformeSansInterface parDefaut;
-    Plateforme* plateforme = installee();
+    Plateforme* plateforme = installee().load(std::memory_order_acquire);
     return plateforme ? *plateforme : parDefaut;
 }
 
-void Plateforme::installe(Plateforme* plateforme) { installee() = plateforme; }
+void Plateforme::installe(Plateforme* plateforme) { installee().store(plateforme, std::memory_order_release); }

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/Assertion.h"
@@ -52,6 +54,13 @@ QString BoiteDebug::texte(const char* expression, const char* source, int ligne)
 }
 
 void BoiteDebug::echec(const char* expression, const char* source, int ligne) const {
+    // A box belongs to the window's thread. A check failed in a background search is written out,
+    // as where there is no window, and the search goes on: its answer is checked like any other.
+    if (const QCoreApplication* application = QCoreApplication::instance();
+        application && QThread::currentThread() != application->thread()) {
+        std::fprintf(stderr, "%s\n", qPrintable(texte(expression, source, ligne)));
+        return;
+    }
     switch (question_(texte(expression, source, ligne))) {
         case Reponse::Oui: return;
         case Reponse::Non: throw Exception("Break");

@@ -6,7 +6,8 @@
 // The handler of failed internal checks in the desktop program: the "Debug" box with Yes, No
 // and Cancel. Yes goes on after the check; No throws the Exception "Break", which the
 // application shows and survives; Cancel never returns to the failed operation but keeps the
-// window alive (the user can still save the game) until the window is closed.
+// window alive (the user can still save the game) until the window is closed. A check failed on
+// another thread than the window's (a background search) is only written to the error stream.
 class BoiteDebug {
 public:
     enum class Reponse { Oui, Non, Annuler };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <thread>
 
 #include "platform/Assertion.h"
 #include "platform/Exception.h"
@@ -34,6 +35,23 @@ TEST(BoiteDebug, OuiContinueApresLeControle) {
     assertion::installe(precedent);
     EXPECT_TRUE(apres);
     EXPECT_TRUE(texte.startsWith("Assertion failed: 1 + 1 == 3 Partie ")) << texte.toStdString();
+}
+
+// A background search has no window to show a box in: its failed check is written out and the
+// search goes on.
+TEST(BoiteDebug, UnControleEchoueHorsDuFilDeLaFenetreNOuvrePasDeBoite) {
+    QString texte;
+    const BoiteDebug boite = boiteQuiRepond(BoiteDebug::Reponse::Non, &texte);
+    const auto precedent = assertion::installe([&](const char* e, const char* s, int l) { boite.echec(e, s, l); });
+    bool apres = false;
+    std::thread recherche([&] {
+        TW_ASSERT(1 + 1 == 3, "Maitre_Solveur");
+        apres = true;
+    });
+    recherche.join();
+    assertion::installe(precedent);
+    EXPECT_TRUE(apres);
+    EXPECT_TRUE(texte.isEmpty()) << texte.toStdString();
 }
 
 TEST(BoiteDebug, NonLanceLExceptionBreak) {

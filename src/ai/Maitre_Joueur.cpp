@@ -104,12 +104,6 @@ void Maitre_Joueur::choisitCarte(const Partie& partie, int joueurDoitChoisirAtou
         });
 }
 
-const Carte& Maitre_Joueur::meilleureCarte(const Partie& partie, int joueurDoitChoisirAtout, CarteSet cartesEnMain) {
-    const Maitre_Reflexion reflexion(partie, noJoueur_, cartesEnMain, vu(joueurDoitChoisirAtout),
-                                     options_.getDepartAtoutPlusHaut());
-    return montre(reflexion, reflexion.reflechit(aleatoire_, atelier_->solveur, atelier_->abandon, horloge));
-}
-
 const Carte& Maitre_Joueur::montre(const Maitre_Reflexion& reflexion, const Maitre_Reflexion::Resultat& resultat) {
     TW_ASSERT(!reflexion.jouables().empty(), "Maitre_Joueur");
     const CarteSet jouables = reflexion.jouables();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "platform/TableDesTextes.h"
@@ -26,11 +27,19 @@ std::string sansBlancsAutour(const std::string& ligne) {
     return ligne.substr(debut, fin - debut);
 }
 
+// Game files are written in Windows-1252. One that an editor saved again in UTF-8 (with or
+// without its byte-order mark) is read back into the game's encoding: names and texts keep their
+// letters, and the field separator is found again.
+std::string dansLEncodageDuJeu(std::string_view contenu) {
+    if (contenu.rfind(MARQUE_UTF8, 0) == 0) contenu.remove_prefix(3);
+    return estUtf8(contenu) ? depuisUtf8(contenu) : std::string(contenu);
+}
+
 }  // namespace
 
-std::vector<LigneDeFichier> lignesDeFichierDePartie(const std::string& contenu) {
+std::vector<LigneDeFichier> lignesDeFichierDePartie(const std::string& contenuDuFichier) {
     std::vector<LigneDeFichier> lignes;
-    const std::size_t debut = contenu.rfind(MARQUE_UTF8, 0) == 0 ? 3 : 0;
+    const std::string contenu = dansLEncodageDuJeu(contenuDuFichier);
     std::size_t numero = 1;
     std::string ligne;
     const auto termineLigne = [&] {
@@ -39,7 +48,7 @@ std::vector<LigneDeFichier> lignesDeFichierDePartie(const std::string& contenu) 
         ligne.clear();
         ++numero;
     };
-    for (std::size_t i = debut; i < contenu.size(); ++i) {
+    for (std::size_t i = 0; i < contenu.size(); ++i) {
         const char c = contenu[i];
         if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < contenu.size() && contenu[i + 1] == '\n') ++i;

@@ -162,15 +162,17 @@ void ListeDesEvenements::charge(const std::string& nomFichier) {
     std::int32_t version = 0;
     if (!convertitEntier(lignes[0].texte, version) || version < VERSION_FICHIER)
         throw ErreurDeFichier(ID_VERSION_DU_FICHIER, texte(ID_VERSION_DU_FICHIER));
-    const bool film =
-        lignes.size() > 10 && Plateforme::courante().question(texte(ID_REVOIR_LA_PARTIE), texte(ID_TITRE_QUESTION));
-    rejoue(lignes, film);
-}
-
-void ListeDesEvenements::rejoue(const std::vector<LigneDeFichier>& lignes, bool film) {
-    TW_ASSERT(table_.etatJeu() == EvenementDeJeu::InscriptionTypeDePartie, "ListeDesEvenements");
+    // A line that is no event is refused before the user is asked whether to watch the game.
     std::vector<EvenementDeJeu> evenements;
     for (std::size_t i = 1; i < lignes.size(); ++i) evenements.push_back(evenementDeLaLigne(lignes[i]));
+    const bool film =
+        lignes.size() > 10 && Plateforme::courante().question(texte(ID_REVOIR_LA_PARTIE), texte(ID_TITRE_QUESTION));
+    rejoue(lignes, evenements, film);
+}
+
+void ListeDesEvenements::rejoue(const std::vector<LigneDeFichier>& lignes, const std::vector<EvenementDeJeu>& evenements,
+                                bool film) {
+    TW_ASSERT(table_.etatJeu() == EvenementDeJeu::InscriptionTypeDePartie, "ListeDesEvenements");
 
     std::size_t derniereDonne = 0;
     for (std::size_t i = 0; i < evenements.size(); ++i)

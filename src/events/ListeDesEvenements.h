@@ -55,8 +55,6 @@ public:
     // Writes the record safely (see ecritFichierSurement). Throws an Exception whose message says
     // which file could not be written and why; the file is then as it was.
     void sauve(const std::string& nomFichier) const;
-    // Replays the lines of a game file (the first is the version).
-    void rejoue(const std::vector<LigneDeFichier>& lignes, bool film);
 
     // The record ("Evenements exécutés"), one encoded event per line, the version line first;
     // and the events waiting in their slots ("En queue").
@@ -68,6 +66,8 @@ public:
     std::function<void()> changement;
 
 private:
+    // Replays a game file's events, each with its line (the version line is not among them).
+    void rejoue(const std::vector<LigneDeFichier>& lignes, const std::vector<EvenementDeJeu>& evenements, bool film);
     void signaleChangement() const;
 
     ConsommateurDEvenements& table_;

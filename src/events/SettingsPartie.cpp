@@ -35,7 +35,7 @@ void SettingsPartie::load(const std::string& texte) {
     if (lu.joueurDoitChoisirAtout != PREMIER_A_DETERMINER && (lu.joueurDoitChoisirAtout < 0 || lu.joueurDoitChoisirAtout > 3))
         throw ErreurDeValeur("Deal settings: seat " + std::to_string(lu.joueurDoitChoisirAtout) + " does not exist");
     lu.etatRandom = litEnregistrement(lecteur, "random generator state", false);
-    KnuthRandom(true).load(lu.etatRandom);
+    KnuthRandom::verifie(lu.etatRandom);
     lu.totalEq1 = litDansIntervalle(lecteur, "team 1 total", 0, TOTAL_MAX);
     lu.totalEq2 = litDansIntervalle(lecteur, "team 2 total", 0, TOTAL_MAX);
     lu.statistiques = litEnregistrement(lecteur, "statistics", false);
@@ -48,7 +48,7 @@ void SettingsPartie::load(const std::string& texte) {
                                        : litDansIntervalle(lecteur, "deal count", -1, COMPTEUR_DONNES_MAX);
     lu.distributionInversee = lecteur.getInt() != 0;
     lu.etatRandomInitial = litEnregistrement(lecteur, "initial random generator state", !lu.estConcours);
-    if (!lu.etatRandomInitial.empty()) KnuthRandom(true).load(lu.etatRandomInitial);
+    if (!lu.etatRandomInitial.empty()) KnuthRandom::verifie(lu.etatRandomInitial);
     *this = std::move(lu);
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <system_error>
 
@@ -118,7 +119,10 @@ void ecritFichierSurement(const std::string& chemin, const std::string& contenu)
         mode = etat.st_mode & 07777;
     }
     const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
-    const std::string nomCache = "." + cible.filename().native() + ".XXXXXX";
+    // The temporary name holds the target's, cut short where the target's own name is as long as
+    // a name may be.
+    const std::string suffixe = ".XXXXXX";
+    const std::string nomCache = ("." + cible.filename().native()).substr(0, NAME_MAX - suffixe.size()) + suffixe;
     Temporaire temporaire((dossier / nomCache).string());
     temporaire.ecrit(contenu);
     temporaire.termine(mode);

@@ -37,6 +37,11 @@ char versOctet(char32_t point) {
     return '?';
 }
 
+// The continuation bytes that follow a leading byte; -1 for a byte that cannot lead.
+int longueurDeLaSuite(unsigned char octet) {
+    return octet < 0x80 ? 0 : (octet >> 5) == 0x6 ? 1 : (octet >> 4) == 0xE ? 2 : (octet >> 3) == 0x1E ? 3 : -1;
+}
+
 }  // namespace
 
 std::string versUtf8(std::string_view windows1252) {
@@ -52,7 +57,7 @@ std::string depuisUtf8(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const auto octet = static_cast<unsigned char>(utf8[i]);
-        const int suite = octet < 0x80 ? 0 : (octet >> 5) == 0x6 ? 1 : (octet >> 4) == 0xE ? 2 : (octet >> 3) == 0x1E ? 3 : -1;
+        const int suite = longueurDeLaSuite(octet);
         if (suite < 0 || i + suite >= utf8.size()) {
             sortie += '?';
             ++i;
@@ -69,4 +74,17 @@ std::string depuisUtf8(std::string_view utf8) {
         i += valide ? suite + 1 : 1;
     }
     return sortie;
+}
+
+bool estUtf8(std::string_view texte) {
+    bool auDelaDeAscii = false;
+    for (std::size_t i = 0; i < texte.size();) {
+        const int suite = longueurDeLaSuite(static_cast<unsigned char>(texte[i]));
+        if (suite < 0 || i + suite >= texte.size()) return false;
+        for (int k = 1; k <= suite; ++k)
+            if ((static_cast<unsigned char>(texte[i + k]) & 0xC0) != 0x80) return false;
+        auDelaDeAscii = auDelaDeAscii || suite > 0;
+        i += suite + 1;
+    }
+    return auDelaDeAscii;
 }

@@ -90,17 +90,25 @@ void KnuthRandom::reinitialise() {
     genere(graine_, 0);
 }
 
-void KnuthRandom::load(const std::string& texte) {
+KnuthRandom::Etat KnuthRandom::lit(const std::string& texte) {
     SpacesSeparatedString lecteur(texte);
-    const std::int32_t position = lecteur.getInt();
-    const std::int32_t graine = lecteur.getInt();
-    const std::int32_t nbDonnes = lecteur.getInt();
-    if (position < 0 || position > MAX_SIZE)
-        throw ErreurDeValeur("Random generator position out of range: " + std::to_string(position));
-    if (nbDonnes < 0 || nbDonnes > NB_DONNES_MAX)
-        throw ErreurDeValeur("Random generator deal count out of range: " + std::to_string(nbDonnes));
-    nbDonnes_ = nbDonnes;
-    genere(graine, position);
+    Etat etat{};
+    etat.position = lecteur.getInt();
+    etat.graine = lecteur.getInt();
+    etat.nbDonnes = lecteur.getInt();
+    if (etat.position < 0 || etat.position > MAX_SIZE)
+        throw ErreurDeValeur("Random generator position out of range: " + std::to_string(etat.position));
+    if (etat.nbDonnes < 0 || etat.nbDonnes > NB_DONNES_MAX)
+        throw ErreurDeValeur("Random generator deal count out of range: " + std::to_string(etat.nbDonnes));
+    return etat;
+}
+
+void KnuthRandom::verifie(const std::string& texte) { static_cast<void>(lit(texte)); }
+
+void KnuthRandom::load(const std::string& texte) {
+    const Etat etat = lit(texte);
+    nbDonnes_ = etat.nbDonnes;
+    genere(etat.graine, etat.position);
 }
 
 std::string KnuthRandom::save() const {

@@ -65,8 +65,17 @@ public:
     // for a value out of range) and leaves the generator as it was.
     void load(const std::string& texte) override;
     std::string save() const override;
+    // Throws as load does for a text load would refuse, without the work of going to the
+    // position: a record is checked where it is read and the generator made where it is used.
+    static void verifie(const std::string& texte);
 
 private:
+    struct Etat {
+        std::int32_t position;
+        std::int32_t graine;
+        std::int32_t nbDonnes;
+    };
+    static Etat lit(const std::string& texte);
     static constexpr std::int32_t TAILLE_RECENTS = 128;
     static constexpr std::int32_t MASQUE_RECENTS = TAILLE_RECENTS - 1;
 

@@ -2,8 +2,8 @@
 // chibre, melds and their contest, cards and tricks, the end of a deal and of the game, the
 // offer of a new game, and the competition in which four deals are played twice with the hands
 // given to the other team.
-#include <filesystem>
-#include <system_error>
+
+#include <utility>
 
 #include "platform/Assertion.h"
 #include "platform/TableDesTextes.h"
@@ -100,7 +100,8 @@ void Table::traiteSettings(const std::string& donnees, ModeRejeu mode) {
     compteurDonnes_ = settings.compteurDonnes;
     distributionInversee_ = settings.distributionInversee;
     etatRandomInitial_ = settings.etatRandomInitial;
-    if (!statistiquesValides) Plateforme::courante().information(texte(ID_STATISTIQUES_CORROMPUES), texte(ID_TITRE_ERREUR));
+    if (!statistiquesValides && !std::exchange(statistiquesCorrompuesDites_, true))
+        Plateforme::courante().information(texte(ID_STATISTIQUES_CORROMPUES), texte(ID_TITRE_ERREUR));
 }
 
 void Table::traiteDistribue() {
@@ -250,9 +251,6 @@ void Table::traiteFinDePartie() {
               "Table");
     if (etatJeu_ != EvenementDeJeu::AttendFinDePartie4) return;
     etatJeu_ = EvenementDeJeu::Vide_Avant_NouvellePartie;
-    // A finished game is nothing to resume.
-    std::error_code sansFichier;
-    if (!fichierDeReprise_.empty()) std::filesystem::remove(fichierDeReprise_, sansFichier);
     timerNouvellePartie_->demarre(1, false);
 }
 

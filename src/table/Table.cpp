@@ -1,5 +1,7 @@
 #include "table/Table.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "platform/Assertion.h"
@@ -77,11 +79,14 @@ void Table::videTable() {
     donneTerminee_ = false;
     repriseApresChargement_ = false;
     finJoueeIci_ = false;
+    statistiquesCorrompuesDites_ = false;
     signaleChangement();
 }
 
 void Table::commencePartie(ModeDemarrage mode, OptionsDePartie::Connection connection, const std::string& texte) {
     ++partiesCommencees_;
+    // The game this one replaces is given up: only the game being resumed keeps its file.
+    if (mode != ChargeFichier || texte != fichierDeReprise_) oublieLaReprise();
     try {
         videTable();
         TW_ASSERT(etatJeu_ == EvenementDeJeu::Depart, "Table");
@@ -405,6 +410,9 @@ void Table::sauve(const std::string& nomFichier) {
 
 void Table::sauvegardeEnContinu(int etat) {
     if (fichierDeReprise_.empty() || etat <= EvenementDeJeu::AttendDistribue4) return;
+    // A game won is nothing to resume, even while its players still look at its end: it is
+    // counted in the statistics already.
+    if (etat >= EvenementDeJeu::Vide_Avant_Fin) return oublieLaReprise();
     try {
         listeDesEvenements_.sauve(fichierDeReprise_);
     } catch (const Exception& erreur) {
@@ -415,6 +423,11 @@ void Table::sauvegardeEnContinu(int etat) {
         repriseEnEchec_ = formate(ID_REPRISE_IMPOSSIBLE, erreur.what());
         timerRepriseEnEchec_->demarre(1, false);
     }
+}
+
+void Table::oublieLaReprise() {
+    std::error_code sansFichier;
+    if (!fichierDeReprise_.empty()) std::filesystem::remove(fichierDeReprise_, sansFichier);
 }
 
 void Table::basculeAffichageDebug() {

@@ -77,9 +77,10 @@ public:
     // Saves the game; an empty name does nothing.
     void sauve(const std::string& nomFichier);
     // The game in progress is written to this file after every event that changes the table
-    // once the play has begun, and the file is removed when the game ends: a program closed or
-    // dead in the middle of a game finds it there (see offreDeReprendre). Empty: none. A write
-    // that fails is told once (text 3983): the game goes on without that safety.
+    // once the play has begun, and the file is removed once the game is won or another game
+    // starts in its place: a program closed or dead in the middle of a game finds it there (see
+    // offreDeReprendre), and never a game that ended or was given up. Empty: none. A write that
+    // fails is told once (text 3983): the game goes on without that safety.
     void sauvegardeEnContinuDans(const std::string& fichierDeReprise) { fichierDeReprise_ = fichierDeReprise; }
     void basculeAffichageDebug();
     // True when the window may close.
@@ -137,6 +138,7 @@ private:
     void traiteInscriptionJoueur(const std::string& donnees);
     void demandeSelonEtat(int etat, const InfoDemande& demande);
     void sauvegardeEnContinu(int etat);
+    void oublieLaReprise();
     // The rounds in which every seat answers under its own number: the deal's confirmations, the
     // melds' acknowledgements, a trick's collection. Asks the seats from the given state on.
     struct TourDeConfirmations;
@@ -168,6 +170,9 @@ private:
     bool donneTerminee_ = false;
     // The game's last trick was collected here, not replayed from a record.
     bool finJoueeIci_ = false;
+    // The statistics that a file or the host carries were found damaged: said once a game, not
+    // at every deal that carries them again.
+    bool statistiquesCorrompuesDites_ = false;
     std::string fichierDeReprise_;
     // Why the game in progress could not be kept, once it failed; told once.
     std::string repriseEnEchec_;

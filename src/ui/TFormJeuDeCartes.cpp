@@ -441,6 +441,8 @@ void TFormJeuDeCartes::nouvelleTable() {
         evenements_->hide();
     }
     if (table_) {
+        // What the old table still does until it is destroyed is no longer the game in progress.
+        table_->sauvegardeEnContinuDans({});
         lien_->coupe();
         abandonnees_.emplace_back(std::move(lien_), std::move(table_));
         QTimer::singleShot(0, this, &TFormJeuDeCartes::detruitPartiesAbandonnees);

@@ -72,3 +72,11 @@ TEST_F(EcritureSure, RefusesWithItsReasonAndLeavesTheTargetAsItWas) {
     EXPECT_EQ(raison(dossier, "x"), "c'est un dossier.");
     EXPECT_EQ(nbFichiers(), 1u);
 }
+
+TEST_F(EcritureSure, WritesAFileWhoseNameIsAsLongAsAllowed) {
+    const fs::path cible = dossier / (std::string(251, 'p') + ".jss");
+    ecritFichierSurement(cible.string(), "3\r\n");
+    ecritFichierSurement(cible.string(), "3\r\n{x}\r\n");
+    EXPECT_EQ(litFichier(cible), "3\r\n{x}\r\n");
+    EXPECT_EQ(nbFichiers(), 1u);
+}

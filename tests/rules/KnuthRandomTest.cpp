@@ -197,6 +197,7 @@ TEST(KnuthRandom, MalformedTextIsRejectedAndChangesNothing) {
         g.compteDonne();
         KnuthRandom temoin = g;
         EXPECT_THROW(g.load(mauvais), Exception) << mauvais;
+        EXPECT_THROW(KnuthRandom::verifie(mauvais), Exception) << mauvais;
         EXPECT_EQ(g.save(), temoin.save()) << mauvais;
         EXPECT_EQ(tireVarie(g, 200), tireVarie(temoin, 200)) << mauvais;
     }
@@ -213,6 +214,7 @@ TEST(KnuthRandom, ADrawBelowOneIsAnInternalError) {
 TEST(KnuthRandom, TheDealCountStopsAtItsMaximumSoThatTheRecordCanBeReadAgain) {
     KnuthRandom g(true);
     g.load(texte(KnuthRandom::MAX_SIZE, INT_MIN, KnuthRandom::NB_DONNES_MAX));
+    EXPECT_NO_THROW(KnuthRandom::verifie(g.save()));
     g.compteDonne();
     EXPECT_EQ(g.save(), texte(KnuthRandom::MAX_SIZE, INT_MIN, KnuthRandom::NB_DONNES_MAX));
     static_cast<void>(g.tire(36));

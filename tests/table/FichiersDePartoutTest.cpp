@@ -9,6 +9,7 @@
 #include "events/ErreurDeFichier.h"
 #include "events/SettingsPartie.h"
 #include "platform/TableDesTextes.h"
+#include "platform/Windows1252.h"
 #include "players/FabriqueDeJoueurs.h"
 #include "rules/KnuthRandom.h"
 #include "support/Fichiers.h"
@@ -172,6 +173,35 @@ TEST_F(FichiersDePartout, ImpossibleFilesAreRefusedOnTheirFirstBadLine) {
     }
 }
 
+// Whether to watch the game is asked only of a file whose every line is an event.
+TEST_F(FichiersDePartout, AFileThatCannotBeReadIsRefusedBeforeTheFilmIsOffered) {
+    std::vector<std::string> lignes = reference("partie-standard.jss");
+    lignes[40] = "pas un evenement";
+    const fs::path chemin = dossier / "abimee.jss";
+    ecritFichier(chemin, joint(lignes));
+    PartieDeQuatreHumains partie;
+    EXPECT_EQ(charge(partie, chemin), formate(3622, chemin.string()) + "\n" + ErreurDeFichier(41, 3605).what());
+    ASSERT_EQ(partie.plateforme.boites.size(), 1u);
+    EXPECT_EQ(partie.table.etatJeu(), EvenementDeJeu::Depart);
+}
+
+// The statistics a file carries are its own: damaged, they are said once, not at every deal.
+TEST_F(FichiersDePartout, DamagedStatisticsInAFileAreSaidOnce) {
+    std::vector<std::string> lignes = reference("partie-standard.jss");
+    const std::vector<std::size_t> settings = lignesDuType(lignes, TypeEvenement::EnregistrementSettingsPartie);
+    ASSERT_GE(settings.size(), 3u);
+    for (const std::size_t i : settings)
+        lignes[i] = avecSettings(lignes[i], [](SettingsPartie& s) { s.statistiques = "{5\xA6" "0\xA6" "0\xA6" "0\xA6}"; });
+    const fs::path chemin = dossier / "statistiques.jss";
+    ecritFichier(chemin, joint(lignes));
+    PartieDeQuatreHumains partie;
+    EXPECT_EQ(charge(partie, chemin), "");
+    int fois = 0;
+    for (const auto& boite : partie.plateforme.boites) fois += boite.texte == texte(3808);
+    EXPECT_EQ(fois, 1);
+    EXPECT_EQ(partie.table.listeDesEvenements().enregistrement(), lignes);
+}
+
 TEST_F(FichiersDePartout, FoldersAndHugeFilesAreNamedForWhatTheyAre) {
     PartieDeQuatreHumains dansUnDossier;
     EXPECT_EQ(charge(dansUnDossier, dossier),
@@ -204,9 +234,11 @@ TEST_F(FichiersDePartout, NamesWithAccentsKeepThemInTheMessages) {
     }
 }
 
-// Line ends of other systems, a byte-order mark, blanks and empty lines left by an editor.
+// Line ends of other systems, a byte-order mark, blanks and empty lines left by an editor, and
+// the whole file converted to UTF-8.
 TEST_F(FichiersDePartout, FilesEditedElsewhereLoadAsTheyWereWritten) {
-    const std::vector<std::string> lignes = reference("partie-concours.jss");
+    std::vector<std::string> lignes = reference("partie-concours.jss");
+    lignes[2].replace(lignes[2].find("Anne"), 4, "Zo\xE9");
     std::vector<std::string> avecBlancs = lignes;
     avecBlancs[0] = "3 ";
     avecBlancs[5] = "\t" + avecBlancs[5] + "  ";
@@ -216,6 +248,8 @@ TEST_F(FichiersDePartout, FilesEditedElsewhereLoadAsTheyWereWritten) {
         {"lf", joint(lignes, "\n")},
         {"bom", "\xEF\xBB\xBF" + joint(lignes)},
         {"blancs", joint(avecBlancs) + "\r\n"},
+        {"utf8 bom", "\xEF\xBB\xBF" + versUtf8(joint(lignes))},
+        {"utf8", versUtf8(joint(lignes))},
     };
     for (const auto& [nom, contenu] : variantes) {
         SCOPED_TRACE(nom);

@@ -68,8 +68,23 @@ TEST_F(RepriseDePartie, AFinishedGameIsNothingToResume) {
     fin.table.sauvegardeEnContinuDans(fichier.string());
     fin.plateforme.reponses = {true, false, false};
     ASSERT_TRUE(offreDeReprendre(fin.table, fichier.string()));
+    // Won, and counted: while the players still look at its end, it is already forgotten.
+    ASSERT_EQ(fin.table.etatJeu(), EvenementDeJeu::AttendFinDePartie1);
+    EXPECT_FALSE(fs::exists(fichier));
     fin.joueJusqua(EvenementDeJeu::Vide_Avant_NouvellePartie);
     EXPECT_EQ(fin.table.etatJeu(), EvenementDeJeu::Vide_Avant_NouvellePartie);
+    EXPECT_FALSE(fs::exists(fichier));
+}
+
+TEST_F(RepriseDePartie, AGameGivenUpForAnotherIsNotOfferedAgain) {
+    PartieDeQuatreHumains partie(7);
+    partie.table.sauvegardeEnContinuDans(fichier.string());
+    partie.demarre(OptionsDePartie());
+    partie.joueJusqua(EvenementDeJeu::Tour2_AttendCarte1);
+    ASSERT_TRUE(fs::exists(fichier));
+    // A new game starts before its first deal is played: the old one is not kept for a resume.
+    partie.demarre(OptionsDePartie());
+    EXPECT_LE(partie.table.etatJeu(), EvenementDeJeu::AttendDistribue4);
     EXPECT_FALSE(fs::exists(fichier));
 }
 

@@ -14,7 +14,12 @@ constexpr int POINTS_DERNIER_PLI = 5;
 // How many nodes pass between two questions to the safety stop.
 constexpr std::uint64_t PERIODE_ARRET = 1 << 14;
 
-constexpr int couleur(int tag) { return tag / 9 + 1; }
+constexpr auto couleurs = [] {
+    std::array<std::uint8_t, 36> c{};
+    for (unsigned tag = 0; tag < 36; ++tag) c[tag] = static_cast<std::uint8_t>(tables::couleurDuTag(tag));
+    return c;
+}();
+constexpr int couleur(int tag) { return couleurs[static_cast<unsigned>(tag)]; }
 constexpr int points(int mode, int tag) { return tables::points[mode][tag]; }
 constexpr int force(int mode, int tag) { return tables::force[mode][tag]; }
 
@@ -29,6 +34,24 @@ constexpr auto ordreDeForce = [] {
             }
     return ordre;
 }();
+
+// For the three orders of strength within a suit (by rank, by rank from the bottom, the trumps'),
+// each set of the suit's nine tags as the set of their strengths: bit k for strength k + 1.
+constexpr auto versLaForce = [] {
+    std::array<std::array<std::uint16_t, 512>, 3> masques{};
+    constexpr int modes[3] = {valeur(Atout::HautEnBas), valeur(Atout::BasEnHaut), valeur(Atout::Trefle)};
+    for (int ordre = 0; ordre < 3; ++ordre)
+        for (unsigned cartes = 0; cartes < 512; ++cartes)
+            for (unsigned rang = 0; rang < 9; ++rang)
+                if (cartes >> rang & 1) masques[ordre][cartes] |= static_cast<std::uint16_t>(1u << (tables::force[modes[ordre]][rang] - 1));
+    return masques;
+}();
+
+// The cards of suit c among these as a set of strengths (see versLaForce).
+constexpr unsigned forcesDansLaCouleur(int mode, int c, std::uint64_t cartes) {
+    const unsigned ordre = c == mode ? 2 : mode == valeur(Atout::BasEnHaut) ? 1 : 0;
+    return versLaForce[ordre][(cartes >> (9 * (c - 1))) & 0x1FF];
+}
 
 // For each mode, the cards worth points.
 constexpr auto masqueAPoints = [] {
@@ -71,7 +94,7 @@ constexpr auto tasseDansLeTrou = [] {
 }();
 
 // Whether card a beats card b, which holds the trick: only a trump beats another suit.
-constexpr bool bat(int mode, int a, int b) {
+constexpr bool batSelonLaRegle(int mode, int a, int b) {
     if (couleur(a) == couleur(b)) return force(mode, a) > force(mode, b);
     return couleur(a) == mode;
 }
@@ -82,9 +105,11 @@ constexpr auto battantes = [] {
     for (int mode = 0; mode < 8; ++mode)
         for (int b = 0; b < 36; ++b)
             for (int a = 0; a < 36; ++a)
-                if (bat(mode, a, b)) masques[mode][b] |= std::uint64_t{1} << a;
+                if (batSelonLaRegle(mode, a, b)) masques[mode][b] |= std::uint64_t{1} << a;
     return masques;
 }();
+
+constexpr bool bat(int mode, int a, int b) { return battantes[mode][b] >> a & 1; }
 
 }  // namespace
 
@@ -108,6 +133,9 @@ void Maitre_Solveur::place(const Maitre_PositionOuverte& position) {
     toutPris_ = position.toutPris;
     atout_ = position.atout;
     pointsRestants_ = pointsRestants(position);
+    mode_ = static_cast<std::uint8_t>(calculeAtoutDuPli());
+    enJeu_ = mains_[0] | mains_[1] | mains_[2] | mains_[3];
+    for (int k = 0; k < nbCartesPli_; ++k) enJeu_ |= std::uint64_t{1} << pli_[k];
     gagnant_ = 0;
     const int mode = atoutDuPli();
     for (std::uint8_t k = 1; k < nbCartesPli_; ++k)
@@ -116,15 +144,9 @@ void Maitre_Solveur::place(const Maitre_PositionOuverte& position) {
     table_.nouvelleGeneration();
 }
 
-int Maitre_Solveur::atoutDuPli() const {
+int Maitre_Solveur::calculeAtoutDuPli() const {
     if (atout_ != Atout::ZigZag) return valeur(atout_);
     return valeur(plisFaits_ % 2 == 0 ? Atout::BasEnHaut : Atout::HautEnBas);
-}
-
-std::uint64_t Maitre_Solveur::enJeu() const {
-    std::uint64_t cartes = mains_[0] | mains_[1] | mains_[2] | mains_[3];
-    for (int k = 0; k < nbCartesPli_; ++k) cartes |= std::uint64_t{1} << pli_[k];
-    return cartes;
 }
 
 Maitre_TableDeTransposition::Cle Maitre_Solveur::cle() const {
@@ -169,15 +191,20 @@ int Maitre_Solveur::joue(int tag) {
     if (++nbCartesPli_ < 4) return 0;
 
     const int gagnant = (meneur_ + gagnant_) & 3;
-    const bool dernier = (mains_[0] | mains_[1] | mains_[2] | mains_[3]) == 0;
-    int pointsDuPli = dernier ? POINTS_DERNIER_PLI : 0;
-    for (int k = 0; k < 4; ++k) pointsDuPli += points(mode, pli_[k]);
+    int pointsDuPli = 0;
+    for (int k = 0; k < 4; ++k) {
+        pointsDuPli += points(mode, pli_[k]);
+        enJeu_ &= ~(std::uint64_t{1} << pli_[k]);
+    }
+    const bool dernier = enJeu_ == 0;
+    if (dernier) pointsDuPli += POINTS_DERNIER_PLI;
     pointsRestants_ -= pointsDuPli;
     toutPris_ &= static_cast<std::uint8_t>(1 << (gagnant & 1));
     meneur_ = static_cast<std::uint8_t>(gagnant);
     nbCartesPli_ = 0;
     gagnant_ = 0;
     ++plisFaits_;
+    mode_ = static_cast<std::uint8_t>(calculeAtoutDuPli());
     int gain = (gagnant & 1) == 0 ? pointsDuPli : 0;
     if (dernier) {
         if (toutPris_ & 1) gain += PRIME_TOUS_LES_PLIS;
@@ -194,6 +221,8 @@ void Maitre_Solveur::dejoue(int joueur, int tag, const Etat& avant) {
     plisFaits_ = avant.plisFaits;
     toutPris_ = avant.toutPris;
     gagnant_ = avant.gagnant;
+    mode_ = avant.mode;
+    enJeu_ = avant.enJeu;
     pointsRestants_ = avant.pointsRestants;
 }
 
@@ -203,7 +232,7 @@ std::uint64_t Maitre_Solveur::representants(std::uint64_t jouables, std::uint8_t
     // their points within a suit, and those of a suit follow each other in strength as in tags
     // (upwards, or downwards in the order from the bottom): the card below in play tells.
     const std::uint64_t sansPoints = jouables & ~masqueAPoints[atoutDuPli()];
-    const std::uint64_t enJeuIci = enJeu();
+    const std::uint64_t enJeuIci = enJeu_;
     std::uint64_t gardes = jouables;
     if (representant)
         for (std::uint64_t cartes = jouables; cartes; cartes &= cartes - 1) {
@@ -223,9 +252,13 @@ std::uint64_t Maitre_Solveur::representants(std::uint64_t jouables, std::uint8_t
 }
 
 unsigned Maitre_Solveur::ordonne(std::uint64_t cartes, int meilleureCarte, std::uint8_t* ordre) const {
+    if ((cartes & (cartes - 1)) == 0) {
+        ordre[0] = static_cast<std::uint8_t>(std::countr_zero(cartes));
+        return 1;
+    }
     const int joueur = (meneur_ + nbCartesPli_) & 3;
     const int mode = atoutDuPli();
-    const std::uint64_t enJeuIci = nbCartesPli_ == 0 ? enJeu() : 0;
+    const std::uint64_t enJeuIci = nbCartesPli_ == 0 ? enJeu_ : 0;
     int scores[9];
     unsigned n = 0;
     // The third card of a trick the partner holds but the last seat can still beat.
@@ -276,12 +309,11 @@ int Maitre_Solveur::scoreDEntame(int tag, std::uint64_t enJeuIci) const {
     if (tag == killers_[plisFaits_][0] || tag == killers_[plisFaits_][1]) return 50000;
     // Lead a master card and cash it, or else a card worth little, first in a suit whose best card
     // the partner holds.
-    int meilleure = -1;
-    for (std::uint64_t autres = enJeuIci & tables::masqueCouleur(couleur(tag)) & ~mains_[joueur]; autres; autres &= autres - 1) {
-        const int autre = std::countr_zero(autres);
-        if (meilleure < 0 || force(mode, autre) > force(mode, meilleure)) meilleure = autre;
-    }
-    if (meilleure < 0 || force(mode, meilleure) < force(mode, tag)) return 1000 + points(mode, tag);
+    const int c = couleur(tag);
+    // The strength of the best card of the suit the leader does not hold (0 for none).
+    const int forceAutre = std::bit_width(forcesDansLaCouleur(mode, c, enJeuIci & ~mains_[joueur]));
+    if (forceAutre < force(mode, tag)) return 1000 + points(mode, tag);
+    const int meilleure = ordreDeForce[mode][c][forceAutre - 1];
     const bool auPartenaire = mains_[(joueur + 2) & 3] >> meilleure & 1;
     return (auPartenaire ? 800 : 500) - points(mode, tag) - force(mode, tag);
 }
@@ -291,7 +323,8 @@ bool Maitre_Solveur::peutBattre(int siege, int carte) const {
 }
 
 int Maitre_Solveur::finDuDernierPli() {
-    // One card left in each hand: the last trick plays itself.
+    // One card left in each hand: the last trick plays itself, and its points are all the points
+    // left.
     const int mode = atoutDuPli();
     std::array<int, 4> cartes;
     for (int k = 0; k < 4; ++k)
@@ -300,11 +333,7 @@ int Maitre_Solveur::finDuDernierPli() {
     for (int k = std::max(1, static_cast<int>(nbCartesPli_)); k < 4; ++k)
         if (bat(mode, cartes[k], cartes[gagnant])) gagnant = k;
     const int equipe = (meneur_ + gagnant) & 1;
-    int gain = 0;
-    if (equipe == 0) {
-        gain = POINTS_DERNIER_PLI;
-        for (const int carte : cartes) gain += points(mode, carte);
-    }
+    int gain = equipe == 0 ? pointsRestants_ : 0;
     const int toutPris = toutPris_ & (1 << equipe);
     if (toutPris & 1) gain += PRIME_TOUS_LES_PLIS;
     if (toutPris & 2) gain -= PRIME_TOUS_LES_PLIS;
@@ -342,14 +371,12 @@ std::pair<int, int> Maitre_Solveur::plisSurs() const {
     int surs = 0, pointsSurs = 0;
     for (int c = 1; c <= 4; ++c) {
         if (c != mode && coupeAdverse) continue;
-        for (int k = 8; k >= 0; --k) {
-            const std::uint8_t tag = ordreDeForce[mode][c][k];
-            const std::uint64_t bit = std::uint64_t{1} << tag;
-            if (!(tenues & bit)) continue;
-            if (!(mains_[meneur_] & bit)) break;
-            ++surs;
-            pointsSurs += points(mode, tag);
-        }
+        // The leader's cards above every other card of the suit still held.
+        const unsigned siens = forcesDansLaCouleur(mode, c, mains_[meneur_]);
+        const unsigned autres = forcesDansLaCouleur(mode, c, tenues) & ~siens;
+        const unsigned maitres = siens & ~((1u << std::bit_width(autres)) - 1);
+        surs += std::popcount(maitres);
+        for (unsigned m = maitres; m; m &= m - 1) pointsSurs += points(mode, ordreDeForce[mode][c][std::countr_zero(m)]);
     }
     if (atout_ == Atout::ZigZag && surs > 1) return {0, 0};
     return {surs, pointsSurs};

@@ -65,9 +65,10 @@ public:
 
 private:
     struct Etat {
+        std::uint64_t enJeu;
         // The trick is kept whole: the tricks played deeper write over it.
         std::array<std::uint8_t, 4> pli;
-        std::uint8_t meneur, nbCartesPli, plisFaits, toutPris, gagnant;
+        std::uint8_t meneur, nbCartesPli, plisFaits, toutPris, gagnant, mode;
         int pointsRestants;
     };
 
@@ -85,14 +86,16 @@ private:
     // Plays the card for the seat to play; returns what it brings team 0 when it closes a trick.
     int joue(int tag);
     void dejoue(int joueur, int tag, const Etat& avant);
-    Etat etat() const { return {pli_, meneur_, nbCartesPli_, plisFaits_, toutPris_, gagnant_, pointsRestants_}; }
+    Etat etat() const { return {enJeu_, pli_, meneur_, nbCartesPli_, plisFaits_, toutPris_, gagnant_, mode_, pointsRestants_}; }
     std::uint64_t cartesJouablesIci() const;
-    std::uint64_t enJeu() const;
     // At the start of a trick, positions that differ only in which cards worth nothing are
     // gone share their key: what follows depends, suit by suit, on who holds the cards still in
     // play in their order and on which of them are worth points, not on their ranks.
     Maitre_TableDeTransposition::Cle cle() const;
-    int atoutDuPli() const;
+    int atoutDuPli() const { return mode_; }
+    // The mode in force for the trick after plisFaits_ tricks, worked out once a trick for
+    // atoutDuPli().
+    int calculeAtoutDuPli() const;
     // The playable cards with one card kept for each group of equivalent ones; `representant`
     // gets, for each playable card, the tag of the card that stands for it.
     std::uint64_t representants(std::uint64_t jouables, std::uint8_t* representant) const;
@@ -113,7 +116,11 @@ private:
     // Place in the trick of the card that holds it so far.
     std::uint8_t gagnant_ = 0;
     int pointsRestants_ = 0;
+    // The cards in the hands and on the trick in progress.
+    std::uint64_t enJeu_ = 0;
     Atout atout_ = Atout::Invalide;
+    // The mode in force for the trick in progress (in a zig-zag deal it turns at each trick).
+    std::uint8_t mode_ = 0;
     // For each trick, the last two leads that cut.
     std::array<std::array<std::uint8_t, 2>, 9> killers_{};
 

@@ -340,23 +340,35 @@ int Maitre_Solveur::finDuDernierPli() {
     return gain;
 }
 
-std::pair<int, int> Maitre_Solveur::bornes() const {
+std::pair<int, int> Maitre_Solveur::bornesDesPoints() const {
     // Team 0 wins nothing more, or everything left; each bonus only while that team has taken
     // every trick.
-    std::pair<int, int> bornes{(toutPris_ & 2) ? -PRIME_TOUS_LES_PLIS : 0,
-                               pointsRestants_ + ((toutPris_ & 1) ? PRIME_TOUS_LES_PLIS : 0)};
-    if (nbCartesPli_ != 0) return bornes;
+    return {(toutPris_ & 2) ? -PRIME_TOUS_LES_PLIS : 0, pointsRestants_ + ((toutPris_ & 1) ? PRIME_TOUS_LES_PLIS : 0)};
+}
+
+std::pair<int, int> Maitre_Solveur::bornes() const {
+    auto [bas, haut] = bornesDesPoints();
+    if (nbCartesPli_ == 0) resserreParLesPlisSurs(bas, haut);
+    return {bas, haut};
+}
+
+void Maitre_Solveur::resserreParLesPlisSurs(int& bas, int& haut) const {
     const auto [surs, pointsSurs] = plisSurs();
-    if (surs == 0) return bornes;
+    if (surs == 0) return;
     const bool equipe0 = (meneur_ & 1) == 0;
     if (surs >= 9 - plisFaits_) {
         // The leader's team takes every trick left.
-        const int v = equipe0 ? bornes.second : bornes.first;
-        return {v, v};
+        if (equipe0)
+            bas = haut;
+        else
+            haut = bas;
+        return;
     }
     // The other team can no longer take every trick.
-    if (equipe0) return {pointsSurs, bornes.second};
-    return {bornes.first, pointsRestants_ - pointsSurs};
+    if (equipe0)
+        bas = std::max(bas, pointsSurs);
+    else
+        haut = std::min(haut, pointsRestants_ - pointsSurs);
 }
 
 std::pair<int, int> Maitre_Solveur::plisSurs() const {
@@ -388,23 +400,27 @@ int Maitre_Solveur::cherche(int alpha, int beta) {
     if (interrompu_) return 0;
     if (plisFaits_ == 8) return finDuDernierPli();
 
-    auto [bas, haut] = bornes();
-    if (bas >= beta || bas == haut) return bas;
+    auto [bas, haut] = bornesDesPoints();
+    if (bas >= beta) return bas;
     if (haut <= alpha) return haut;
     // The table holds trick starts only: inside a trick the positions hardly ever meet again,
-    // and their entries would push out the ones that pay.
+    // and their entries would push out the ones that pay. It is asked before the sure tricks are
+    // counted: at most trick starts it answers alone.
     const bool enDebutDePli = nbCartesPli_ == 0;
     Maitre_TableDeTransposition::Cle cleIci;
     int meilleureCarte = AUCUNE;
     if (enDebutDePli) {
         cleIci = cle();
         if (const auto* entree = table_.trouve(cleIci)) {
-            if (entree->bas > bas) bas = entree->bas;
-            if (entree->haut < haut) haut = entree->haut;
+            bas = std::max<int>(bas, entree->bas);
+            haut = std::min<int>(haut, entree->haut);
             if (bas >= beta || bas == haut) return bas;
             if (haut <= alpha) return haut;
             meilleureCarte = entree->meilleureCarte;
         }
+        resserreParLesPlisSurs(bas, haut);
+        if (bas >= beta || bas == haut) return bas;
+        if (haut <= alpha) return haut;
     }
     if (bas > alpha) alpha = bas;
     if (haut < beta) beta = haut;

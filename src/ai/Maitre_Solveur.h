@@ -77,8 +77,12 @@ private:
     // The exact value of the position, known to lie in [alpha, beta]; `estimation`, when inside,
     // is where it probably lies.
     int valeurExacte(int alpha, int beta, int estimation = INT32_MIN);
-    // The least and the most team 0 can still get.
+    // The least and the most team 0 can still get: from the points left alone, and with the sure
+    // tricks at a trick start.
+    std::pair<int, int> bornesDesPoints() const;
     std::pair<int, int> bornes() const;
+    // At a trick start: those bounds narrowed by the tricks the leader's team is sure of.
+    void resserreParLesPlisSurs(int& bas, int& haut) const;
     // At a trick start: how many tricks the leader's team is sure to take at once, and the points
     // of the cards the leader cashes in them.
     std::pair<int, int> plisSurs() const;

@@ -6,6 +6,9 @@
 //                   [--equipe1 ai:2,ai:2] [--equipe2 hasard,hasard] [--detail FICHIER]
 //   trumpwise_arena --compare A B
 //
+// Seed S (1 to 1451) plays its own games, never those of another seed: runs on other seeds are
+// independent samples. A run plays at most 10000 games (80000 deals).
+//
 // --detail writes every deal to a file as it ends; --compare prints, for two such files of runs
 // on the same seed and variant, the second run's difference less the first's, deal by deal.
 //
@@ -56,6 +59,12 @@ struct Configuration {
 };
 
 Configuration configuration;
+// Each seed has its own block of games, so that runs on two seeds share no deal and their figures
+// are independent; seed 1 plays the games it always played. A game's number sets the virtual
+// clock its deals are drawn from, which has that many distinct settings.
+constexpr int PARTIES_PAR_GRAINE = 10000;
+constexpr int REGLAGES_DE_L_HORLOGE = 60 * 24 * 28 * 12 * 30;
+constexpr int GRAINE_MAX = REGLAGES_DE_L_HORLOGE / PARTIES_PAR_GRAINE;
 int graineDeLaPartie = 0;
 Echantillon dureesDecision[4];
 
@@ -139,7 +148,9 @@ bool litArguments(int argc, char** argv) {
     }
     if (argc % 2 == 0) return false;
     if (configuration.parties <= 0 && configuration.donnes <= 0) configuration.parties = 10;
-    return configuration.variante >= 0 && configuration.variante <= 3;
+    const int nbParties = configuration.donnes > 0 ? (configuration.donnes + 7) / 8 : configuration.parties;
+    return configuration.variante >= 0 && configuration.variante <= 3 && configuration.graine >= 1 &&
+           configuration.graine <= GRAINE_MAX && nbParties <= PARTIES_PAR_GRAINE;
 }
 
 struct DonneJouee {
@@ -160,6 +171,8 @@ Resultat joueUnePartie(bool concours) {
     plateforme.heureLocale_.tm_min = graineDeLaPartie % 60;
     plateforme.heureLocale_.tm_hour = (graineDeLaPartie / 60) % 24;
     plateforme.heureLocale_.tm_mday = 1 + (graineDeLaPartie / 1440) % 28;
+    plateforme.heureLocale_.tm_mon = (11 + graineDeLaPartie / 40320) % 12;
+    plateforme.heureLocale_.tm_sec = 2 * (graineDeLaPartie / 483840 % 30);
     plateforme.reponses = {false};
     Statistiques statistiques;
     Table table(statistiques);
@@ -214,8 +227,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: %s [--parties N | --donnes N] [--graine S] [--variante 0..3] "
                      "[--equipe1 ai:2,ai:2] [--equipe2 hasard,hasard] [--detail FICHIER]\n"
+                     "       (S from 1 to %d; at most %d games or %d deals)\n"
                      "       %s --compare A B\n",
-                     argv[0], argv[0]);
+                     argv[0], GRAINE_MAX, PARTIES_PAR_GRAINE, 8 * PARTIES_PAR_GRAINE, argv[0]);
         return 1;
     }
     std::FILE* detail = nullptr;
@@ -237,7 +251,7 @@ int main(int argc, char** argv) {
     Echantillon ecartSelonLeChoix[2][2];
     const auto debut = std::chrono::steady_clock::now();
     for (int partie = 0; partie < nbParties; ++partie) {
-        graineDeLaPartie = configuration.graine + partie;
+        graineDeLaPartie = (configuration.graine - 1) * PARTIES_PAR_GRAINE + 1 + partie;
         const Resultat resultat = joueUnePartie(concours);
         victoiresEquipe1.ajoute(resultat.score[0] > resultat.score[1] ? 1.0 : resultat.score[0] == resultat.score[1] ? 0.5 : 0.0);
         for (int e = 0; e < 2; ++e) pointsParPartie[e].ajoute(resultat.score[e]);

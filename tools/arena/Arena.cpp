@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "DonnesDetaillees.h"
@@ -61,9 +62,10 @@ struct Configuration {
 Configuration configuration;
 // Each seed has its own block of games, so that runs on two seeds share no deal and their figures
 // are independent; seed 1 plays the games it always played. A game's number sets the virtual
-// clock its deals are drawn from, which has that many distinct settings.
+// clock its deals are drawn from (see regleHorloge), which has that many distinct settings.
 constexpr int PARTIES_PAR_GRAINE = 10000;
-constexpr int REGLAGES_DE_L_HORLOGE = 60 * 24 * 28 * 12 * 30;
+constexpr int MINUTES = 60, HEURES = 24, JOURS = 28, MOIS = 12, SECONDES_PAIRES = 30;
+constexpr int REGLAGES_DE_L_HORLOGE = MINUTES * HEURES * JOURS * MOIS * SECONDES_PAIRES;
 constexpr int GRAINE_MAX = REGLAGES_DE_L_HORLOGE / PARTIES_PAR_GRAINE;
 int graineDeLaPartie = 0;
 Echantillon dureesDecision[4];
@@ -133,6 +135,25 @@ bool litEquipe(const char* texte, Siege& premier, Siege& second) {
     return true;
 }
 
+// Competitions play eight deals a game.
+bool enConcours() { return configuration.donnes > 0; }
+int nombreDeParties() { return enConcours() ? (configuration.donnes + 7) / 8 : configuration.parties; }
+
+// The game's number, digit by digit in the clock's units: minute, hour, day, month, then the
+// seconds (the generator reads them by twos). The first 40320 games keep the month the clock
+// always had.
+void regleHorloge(std::tm& heure, int numero) {
+    heure.tm_min = numero % MINUTES;
+    numero /= MINUTES;
+    heure.tm_hour = numero % HEURES;
+    numero /= HEURES;
+    heure.tm_mday = 1 + numero % JOURS;
+    numero /= JOURS;
+    heure.tm_mon = (11 + numero) % MOIS;
+    numero /= MOIS;
+    heure.tm_sec = 2 * (numero % SECONDES_PAIRES);
+}
+
 bool litArguments(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
@@ -148,9 +169,8 @@ bool litArguments(int argc, char** argv) {
     }
     if (argc % 2 == 0) return false;
     if (configuration.parties <= 0 && configuration.donnes <= 0) configuration.parties = 10;
-    const int nbParties = configuration.donnes > 0 ? (configuration.donnes + 7) / 8 : configuration.parties;
     return configuration.variante >= 0 && configuration.variante <= 3 && configuration.graine >= 1 &&
-           configuration.graine <= GRAINE_MAX && nbParties <= PARTIES_PAR_GRAINE;
+           configuration.graine <= GRAINE_MAX && nombreDeParties() <= PARTIES_PAR_GRAINE;
 }
 
 struct DonneJouee {
@@ -168,11 +188,7 @@ struct Resultat {
 
 Resultat joueUnePartie(bool concours) {
     PlateformeVirtuelle plateforme;
-    plateforme.heureLocale_.tm_min = graineDeLaPartie % 60;
-    plateforme.heureLocale_.tm_hour = (graineDeLaPartie / 60) % 24;
-    plateforme.heureLocale_.tm_mday = 1 + (graineDeLaPartie / 1440) % 28;
-    plateforme.heureLocale_.tm_mon = (11 + graineDeLaPartie / 40320) % 12;
-    plateforme.heureLocale_.tm_sec = 2 * (graineDeLaPartie / 483840 % 30);
+    regleHorloge(plateforme.heureLocale_, graineDeLaPartie);
     plateforme.reponses = {false};
     Statistiques statistiques;
     Table table(statistiques);
@@ -244,8 +260,8 @@ int main(int argc, char** argv) {
         std::abort();
     });
 
-    const bool concours = configuration.donnes > 0;
-    const int nbParties = concours ? (configuration.donnes + 7) / 8 : configuration.parties;
+    const bool concours = enConcours();
+    const int nbParties = nombreDeParties();
     Echantillon victoiresEquipe1, pointsParPartie[2], ecartParPartie, pointsParDonne[2], ecartParDonne;
     // The difference of the deals by the team that chose trump, and whether it was after a chibre.
     Echantillon ecartSelonLeChoix[2][2];

@@ -16,14 +16,15 @@ struct DonneDuMaitre {
     Partie partie;
 };
 
+// `impose`, when valid, is the mode every deal is played in instead.
 inline DonneDuMaitre tireDonneDuMaitre(const JeuDeCartes& jeu, KnuthRandom& generateur, int numero,
-                                       const TypeDePartie& type) {
+                                       const TypeDePartie& type, Atout impose = Atout::Invalide) {
     CarteSet reste = jeu.getCartes();
     std::array<CarteSet, 4> mains;
     for (CarteSet& main : mains) main = jeu.tireCartes(reste, generateur);
     const int premier = numero % 4;
     StatusAtout apresChibre;
     apresChibre.estChibre = true;
-    const Atout atout = AI_ChoixAtout::choisit(apresChibre, mains[premier], type).atout;
+    const Atout atout = impose != Atout::Invalide ? impose : AI_ChoixAtout::choisit(apresChibre, mains[premier], type).atout;
     return {mains, Partie(atout, CarteSet::complet(), premier, premier, 1)};
 }

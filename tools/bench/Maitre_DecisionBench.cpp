@@ -10,8 +10,11 @@
 // the mode's multiplier; 0 when no card does better), separately for the cards the master votes on
 // (the second trick; those of the first would take seconds each to value) and those it solves
 // (third trick on), with the half-width of its 95 % interval and the share of the cards that give
-// points away. A master that saw the hands would score 0 on the solved cards: the figure is what
-// the hidden cards cost it, card by card.
+// points away, and trick by trick ("regret_tN"). A master that saw the hands would score 0 on the
+// solved cards: the figure is what the hidden cards cost it, card by card.
+// The second argument, when not 0, is the mode every deal is played in: 7 plays every deal in
+// zig-zag, whose first trick is valued too (an open-hand value from the first card takes about a
+// tenth of a second there).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "../arena/Mesures.h"
@@ -64,18 +68,21 @@ struct Regrets {
 
 void BM_DecisionsDuMaitre(benchmark::State& state) {
     const TypeDePartie& type = TypeDePartiesPossibles::commune()[static_cast<std::size_t>(state.range(0))];
+    const auto impose = static_cast<Atout>(state.range(1));
+    const unsigned premiereCarteJugee = impose == Atout::ZigZag ? 0 : 4;
     const JeuDeCartes jeu;
     Maitre_Solveur solveur(19);
     const std::atomic<bool> abandon{false};
     Maitre_Solveur juge(19);
     std::vector<double> durees, durees5, travail, dureesAtout;
     Regrets regretsVotes, regretsExacts;
+    std::array<Echantillon, 9> regretsParPli;
     int arrets = 0;
     for (auto _ : state) {
         KnuthRandom generateur(true);
         KnuthRandom aleatoireDuMaitre(true);
         for (int donne = 0; donne < nbDonnes(); ++donne) {
-            auto [mains, partie] = tireDonneDuMaitre(jeu, generateur, donne, type);
+            auto [mains, partie] = tireDonneDuMaitre(jeu, generateur, donne, type, impose);
             const Maitre_ChoixAtout choixAtout(StatusAtout(), mains[donne % 4], donne % 4, type);
             const auto avantAtout = std::chrono::steady_clock::now();
             if (choixAtout.choisit(aleatoireDuMaitre, solveur, abandon, horloge).arretDeSecurite) ++arrets;
@@ -92,8 +99,11 @@ void BM_DecisionsDuMaitre(benchmark::State& state) {
                     if (!resultat.parVote) durees5.push_back(ms);
                     travail.push_back(static_cast<double>(resultat.travail));
                     if (resultat.arretDeSecurite) ++arrets;
-                    if (partie.nbCartesJouees() >= 4)
-                        (resultat.parVote ? regretsVotes : regretsExacts).ajoute(regret(juge, partie, mains, resultat.choix));
+                    if (partie.nbCartesJouees() >= premiereCarteJugee) {
+                        const double perte = regret(juge, partie, mains, resultat.choix);
+                        (resultat.parVote ? regretsVotes : regretsExacts).ajoute(perte);
+                        regretsParPli[partie.nbCartesJouees() / 4].ajoute(perte);
+                    }
                 }
                 const Carte& carte = Carte::parTag(static_cast<unsigned>(resultat.choix));
                 mains[joueur].erase(carte);
@@ -120,8 +130,12 @@ void BM_DecisionsDuMaitre(benchmark::State& state) {
     state.counters["exact_regret"] = regretsExacts.points.moyenne();
     state.counters["exact_regret_ci95"] = regretsExacts.points.demiIntervalle95();
     state.counters["exact_regret_share"] = regretsExacts.pertes.moyenne();
+    // The last trick leaves no choice.
+    for (std::size_t pli = premiereCarteJugee / 4; pli < 8; ++pli)
+        state.counters["regret_t" + std::to_string(pli + 1)] = regretsParPli[pli].moyenne();
 }
-// Variant 0: the four suits; variant 3: suits, both no-trump orders and zig-zag.
-BENCHMARK(BM_DecisionsDuMaitre)->Arg(0)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Variant 0: the four suits; variant 3: suits, both no-trump orders and zig-zag; variant 3 with
+// every deal in zig-zag.
+BENCHMARK(BM_DecisionsDuMaitre)->Args({0, 0})->Args({3, 0})->Args({3, 7})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -243,8 +243,12 @@ void Server::retire(Connexion& connexion) {
 }
 
 void Server::erreurDeLien(Lien& lien, const std::string& message) {
+    auto vivant = vivant_;
     Plateforme::courante().erreur(texte(ID_TITRE_ERREUR_SERVEUR) + "\n" +
                                   formate(ID_ERREUR_SERVEUR, lien.adresseLocale(), lien.portLocal(), message));
+    // A link that failed is gone as surely as one that closed, and the carrier says nothing more
+    // of it: its seat is lost now, or the game would wait for its cards for ever.
+    if (*vivant) lienFerme(lien);
 }
 
 void Server::connexionPerdue() {

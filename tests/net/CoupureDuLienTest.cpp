@@ -80,3 +80,33 @@ TEST(CoupureDuLien, WhenAPlayerLeavesTheOtherClientsAreToldAtOnce) {
     EXPECT_EQ(hote.listeDesEvenements().enregistrement(), joues);
     EXPECT_EQ(hote.etatJeu(), etat);
 }
+
+// The network fails under the first deal with a socket error rather than a closing: each side
+// says the error, and the host, which hears nothing more of that link, counts the client's seat
+// as lost at once ("Connection interrompue.", its menus back) instead of waiting for its cards.
+TEST(CoupureDuLien, AnErrorOnTheLinkLosesTheSeatAsAClosingDoes) {
+    PartieEnReseau partie(1);
+    partie.placement = {"Hote", "C1", "Alphonse", "Gertrude"};
+    partie.demarre();
+    Table& hote = partie.hote->table;
+    for (int garde = 0; garde < 100000 && !EvenementDeJeu::estEtatCarte(hote.etatJeu()); ++garde) partie.avance(1);
+    ASSERT_TRUE(EvenementDeJeu::estEtatCarte(hote.etatJeu()));
+    ASSERT_TRUE(partie.plateforme.boites.empty());
+
+    partie.reseau.echoue("Network is unreachable");
+    partie.avance(60000);
+
+    int erreurs = 0, interrompues = 0;
+    for (const auto& boite : partie.plateforme.boites) {
+        if (boite.genre == "erreur") {
+            ++erreurs;
+            EXPECT_NE(boite.texte.find("Network is unreachable"), std::string::npos) << boite.texte;
+        }
+        if (boite.titre == "Connection interrompue.") ++interrompues;
+    }
+    EXPECT_EQ(erreurs, 2);       // the host's and the client's
+    EXPECT_EQ(interrompues, 1);  // the host's seat lost
+    EXPECT_EQ(partie.hote->retoursMenusLocaux, 1);
+    EXPECT_EQ(partie.clients[0]->retoursMenusLocaux, 1);
+    EXPECT_EQ(partie.hote->server->nbLiens(), 0u);
+}

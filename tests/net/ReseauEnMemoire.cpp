@@ -18,6 +18,14 @@ void ReseauEnMemoire::coupe() {
     }
 }
 
+void ReseauEnMemoire::echoue(const std::string& message) {
+    for (LienEnMemoire* lien : liens_) {
+        if (!lien->ouvert_) continue;
+        lien->pair_ = nullptr;
+        lien->signaleErreur(message);
+    }
+}
+
 std::int64_t ReseauEnMemoire::maintenant() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Plateforme::courante().maintenant().time_since_epoch())
         .count();
@@ -111,6 +119,16 @@ void ReseauEnMemoire::LienEnMemoire::signaleFermeture() {
             if (!*vivant || !ouvert_) return;
             ouvert_ = false;
             if (observateur()) observateur()->lienFerme(*this);
+        },
+        reseau_.defauts.delaiMs);
+}
+
+void ReseauEnMemoire::LienEnMemoire::signaleErreur(const std::string& message) {
+    reseau_.planifie(
+        [this, vivant = vivant_, message] {
+            if (!*vivant || !ouvert_) return;
+            ouvert_ = false;
+            if (observateur()) observateur()->erreurDeLien(*this, message);
         },
         reseau_.defauts.delaiMs);
 }

@@ -40,6 +40,10 @@ public:
     // The network fails under every open link: each end is told, as by its peer, that its link
     // closed; nothing sent after this arrives.
     void coupe();
+    // The network fails under every open link as a socket error does: each end is told that
+    // error, and nothing more of its link (the carriers report no closing after an error);
+    // nothing sent after this arrives.
+    void echoue(const std::string& message);
 
     Defauts defauts;
     // Every byte that travelled, for checking what is on the wire.
@@ -86,6 +90,8 @@ private:
     friend class ReseauEnMemoire;
     // Tells this end, after the network's delay, that its link closed.
     void signaleFermeture();
+    // Tells this end, after the network's delay, that its link failed with that error.
+    void signaleErreur(const std::string& message);
 
     ReseauEnMemoire& reseau_;
     LienEnMemoire* pair_ = nullptr;

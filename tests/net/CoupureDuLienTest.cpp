@@ -5,6 +5,17 @@
 #include "net/PartieEnReseau.h"
 #include "support/Fichiers.h"
 
+namespace {
+
+// Plays on until the host's table waits for a card of the first deal.
+bool avanceJusquAuxCartes(PartieEnReseau& partie) {
+    const Table& hote = partie.hote->table;
+    for (int garde = 0; garde < 100000 && !EvenementDeJeu::estEtatCarte(hote.etatJeu()); ++garde) partie.avance(1);
+    return EvenementDeJeu::estEtatCarte(hote.etatJeu());
+}
+
+}  // namespace
+
 // The network fails under a game in its second deal, between a host and the client holding seat
 // 1: both are told "Connection interrompue." and get their menus back; the host keeps every
 // event played (the client's cards with the others), the game stands still where it was, and its
@@ -64,8 +75,7 @@ TEST(CoupureDuLien, WhenAPlayerLeavesTheOtherClientsAreToldAtOnce) {
     partie.placement = {"Hote", "C1", "C2", "Alphonse"};
     partie.demarre();
     Table& hote = partie.hote->table;
-    for (int garde = 0; garde < 100000 && !EvenementDeJeu::estEtatCarte(hote.etatJeu()); ++garde) partie.avance(1);
-    ASSERT_TRUE(EvenementDeJeu::estEtatCarte(hote.etatJeu()));
+    ASSERT_TRUE(avanceJusquAuxCartes(partie));
     const std::vector<std::string> joues = hote.listeDesEvenements().enregistrement();
     const int etat = hote.etatJeu();
 
@@ -89,8 +99,7 @@ TEST(CoupureDuLien, AnErrorOnTheLinkLosesTheSeatAsAClosingDoes) {
     partie.placement = {"Hote", "C1", "Alphonse", "Gertrude"};
     partie.demarre();
     Table& hote = partie.hote->table;
-    for (int garde = 0; garde < 100000 && !EvenementDeJeu::estEtatCarte(hote.etatJeu()); ++garde) partie.avance(1);
-    ASSERT_TRUE(EvenementDeJeu::estEtatCarte(hote.etatJeu()));
+    ASSERT_TRUE(avanceJusquAuxCartes(partie));
     ASSERT_TRUE(partie.plateforme.boites.empty());
 
     partie.reseau.echoue("Network is unreachable");

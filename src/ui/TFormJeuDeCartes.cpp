@@ -322,10 +322,7 @@ void TFormJeuDeCartes::timer_Timer() {
     const LigneDeCommande ligne = LigneDeCommande::analyse(arguments_);
     switch (ligne.action) {
         case LigneDeCommande::Action::Serveur: Hbergerunepartie1Click(); return;
-        case LigneDeCommande::Action::Client:
-            nouvelleTable();
-            demarreReseau(OptionsDePartie::ClientTCP, depuisQt(ligne.argument));
-            return;
+        case LigneDeCommande::Action::Client: rejoins(depuisQt(ligne.argument)); return;
         case LigneDeCommande::Action::Fichier:
             ouvre(ligne.argument);
             return;
@@ -554,9 +551,13 @@ void TFormJeuDeCartes::Joindreunepartieclient1Click() {
     if (!peutAbandonnerPartie()) return;
     const QString adresse = dialogues_.adresseDuServeur ? dialogues_.adresseDuServeur() : QString();
     if (adresse.isEmpty()) return;
+    rejoins(depuisQt(adresse));
+}
+
+void TFormJeuDeCartes::rejoins(const std::string& adresse) {
     menusReseau();
     nouvelleTable();
-    demarreReseau(OptionsDePartie::ClientTCP, depuisQt(adresse));
+    demarreReseau(OptionsDePartie::ClientTCP, adresse);
 }
 
 void TFormJeuDeCartes::Dconnecter1Click() {

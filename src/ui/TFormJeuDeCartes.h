@@ -124,6 +124,9 @@ private:
     void appliqueStyleDeLaLangue();
     void basculeAffichageDebug();
     void demarreReseau(OptionsDePartie::Connection connection, const std::string& texte);
+    // Joins the host at that address (an IP number, and its port after a colon when not 4000),
+    // with the menus of a network game from the start.
+    void rejoins(const std::string& adresse);
     void detruitPartiesAbandonnees();
     bool reprendPartieInterrompue();
     DPConnect& dpConnect();

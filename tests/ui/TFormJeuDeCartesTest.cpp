@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -142,6 +143,19 @@ TEST_F(TFormJeuDeCartesTest, LesMenusReseauNeLaissentQueLaConnection) {
     f->menusLocaux();
     EXPECT_TRUE(f->action("Joindreunepartieclient1")->isEnabled());
     EXPECT_FALSE(f->action("Dconnecter1")->isEnabled());
+}
+
+// Joining a host from the command line gives the menus of a network game, as the menu's "join"
+// does: the user can disconnect, and cannot host or join another game over this one.
+TEST_F(TFormJeuDeCartesTest, RejoindreDepuisLaLigneDeCommandeDonneLesMenusReseau) {
+    QTcpServer hote;
+    ASSERT_TRUE(hote.listen(QHostAddress::LocalHost, 0));
+    auto f = fenetre({"trumpwise", "-client", QStringLiteral("127.0.0.1:%1").arg(hote.serverPort())});
+    f->timer_Timer();
+    ASSERT_NE(f->table(), nullptr);
+    EXPECT_TRUE(hote.waitForNewConnection(2000));
+    EXPECT_TRUE(f->action("Dconnecter1")->isEnabled());
+    EXPECT_FALSE(f->action("Hbergerunepartie1")->isEnabled());
 }
 
 TEST_F(TFormJeuDeCartesTest, UneNouvellePartiePendantUneDemandeEstRefusee) {

@@ -98,7 +98,6 @@ TEST(CoupureDuLien, AnErrorOnTheLinkLosesTheSeatAsAClosingDoes) {
     PartieEnReseau partie(1);
     partie.placement = {"Hote", "C1", "Alphonse", "Gertrude"};
     partie.demarre();
-    Table& hote = partie.hote->table;
     ASSERT_TRUE(avanceJusquAuxCartes(partie));
     ASSERT_TRUE(partie.plateforme.boites.empty());
 

@@ -60,7 +60,8 @@ Maitre_ChoixAtout::Resultat Maitre_ChoixAtout::choisit(KnuthRandom& aleatoire, M
             const int total = Maitre_Solveur::pointsRestants(position);
             const int equipe0 = solveur.valeurEstimee(position, PLIS_ESTIMES);
             const int pourMoi = moi_ % 2 == 0 ? equipe0 : total - equipe0;
-            ecarts[mode] = double(2 * pourMoi - total) * typeDePartie_.getMultiplicateur(atout);
+            const int handicap = atout == Atout::ZigZag ? HANDICAP_ZIGZAG : 0;
+            ecarts[mode] = double(2 * pourMoi - total - handicap) * typeDePartie_.getMultiplicateur(atout);
         }
         // A deal not weighed for every mode would favour some of them: it is left out.
         if (solveur.interrompu()) break;

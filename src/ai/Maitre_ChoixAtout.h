@@ -31,6 +31,14 @@ public:
     static constexpr int ARRET_DE_SECURITE_MS = 1300;
     // Tricks played by the search's sense before the exact search takes over.
     static constexpr int PLIS_ESTIMES = 3;
+    // What the open-hand estimate of a zig-zag is taken down by, in points of difference between
+    // the teams before the multiplier. The estimate plays each deal with all hands open; the
+    // zig-zag, whose order turns at every trick, is the mode where players who see only their own
+    // hand play furthest from that, and its multiplier is the highest, so the estimate overrates it
+    // most. Trusting the estimate as it is, the master chose the zig-zag twice as often as the
+    // evaluation-based player and lost on those deals; taken down so, it scores about 45 points a
+    // deal more against that player in the variant that offers the zig-zag.
+    static constexpr int HANDICAP_ZIGZAG = 60;
 
     using Horloge = Maitre_ArretDeSecurite::Horloge;
 
@@ -39,7 +47,8 @@ public:
         int echantillons = 0;
         std::uint64_t travail = 0;
         bool arretDeSecurite = false;
-        // For each mode, the sum over the deals of the difference for the master's team.
+        // For each mode, the sum over the deals of the difference for the master's team (the
+        // zig-zag's taken down by `HANDICAP_ZIGZAG`).
         std::array<double, 8> ecarts{};
         bool chibrePossible = false;
         double ecartChibre = 0;

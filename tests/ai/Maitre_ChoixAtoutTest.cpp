@@ -34,7 +34,9 @@ StatusAtout apresChibre() {
 
 // Hands whose choice no Jass player would doubt, in both seats' teams and in the variant with
 // the no-trump orders and their multipliers: the strong suit, the top cards with no trump, and
-// a hand of small cards in every suit passes the choice to the partner.
+// a hand of small cards in every suit passes the choice to the partner. A hand holding both ends
+// of the suits makes a zig-zag; a hand of aces and a long suit, which the open-hand estimate
+// alone would also play in zig-zag, keeps to the top-down order its cards win in for sure.
 TEST(Maitre_ChoixAtout, ChoisitCeQueLaMainDemande) {
     const struct {
         const char* main;
@@ -48,6 +50,8 @@ TEST(Maitre_ChoixAtout, ChoisitCeQueLaMainDemande) {
         {"VP 9P AP DP 8P 7P AK RK 6T", 1, 0, apresChibre(), false, Atout::Pique},
         {"6T 7T 6K 7K 8K 6P 7P 6C 7C", 2, 0, {}, true, Atout::Invalide},
         {"AT RT AK RK AP RP AC RC XC", 3, 3, {}, false, Atout::HautEnBas},
+        {"6K 7K DK AK 8P XP AP 6C AC", 0, 3, {}, false, Atout::ZigZag},
+        {"AT 8K AK XP 7C 8C 9C DC AC", 0, 3, {}, false, Atout::HautEnBas},
     };
     for (const auto& c : cas) {
         const auto resultat = choisit(c.status, c.main, c.moi, c.variante);

@@ -36,7 +36,7 @@ public:
     // zig-zag, whose order turns at every trick, is the mode where players who see only their own
     // hand play furthest from that, and its multiplier is the highest, so the estimate overrates it
     // most. Trusting the estimate as it is, the master chose the zig-zag twice as often as the
-    // evaluation-based player and lost on those deals; taken down so, it scores about 45 points a
+    // evaluation-based player and lost on those deals; taken down so, it scores about 40 points a
     // deal more against that player in the variant that offers the zig-zag.
     static constexpr int HANDICAP_ZIGZAG = 60;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "rules/Carte.h"
 #include "rules/CartesJouables.h"
 #include "rules/TablesDesCartes.h"
 
@@ -62,36 +63,13 @@ constexpr auto masqueAPoints = [] {
     return masques;
 }();
 
-// For each mode and suit, the run of its lowest cards worth nothing (six, seven...), as a mask of
-// the suit's nine tags: they follow each other in strength with no card worth points between them,
-// so which of them is which does not change what any trick is worth.
-constexpr auto masqueDuTrou = [] {
-    std::array<std::array<std::uint8_t, 5>, 8> masques{};
-    for (int mode = 0; mode < 8; ++mode)
-        for (int c = 1; c <= 4; ++c) {
-            unsigned n = 0;
-            while (n < 4 && tables::points[mode][static_cast<unsigned>(9 * (c - 1)) + n] == 0) ++n;
-            masques[mode][c] = static_cast<std::uint8_t>((1u << n) - 1);
-        }
-    return masques;
-}();
-
-// For a run's cards still held t and a part of them m (four bits each, index t << 4 | m): the
-// part once the held cards are moved to the bottom of the run in their order.
-constexpr auto tasseDansLeTrou = [] {
-    std::array<std::uint8_t, 256> tasses{};
-    for (unsigned t = 0; t < 16; ++t)
-        for (unsigned m = 0; m < 16; ++m) {
-            unsigned tasse = 0, place = 0;
-            for (unsigned k = 0; k < 4; ++k)
-                if (t >> k & 1) {
-                    if (m >> k & 1) tasse |= 1u << place;
-                    ++place;
-                }
-            tasses[t << 4 | m] = static_cast<std::uint8_t>(tasse);
-        }
-    return tasses;
-}();
+// The bits of `cartes` at the places of the bits of `places`, packed from bit 0 in their order.
+constexpr unsigned tasse(unsigned cartes, unsigned places) {
+    unsigned tassees = 0;
+    for (unsigned place = 0; places; places &= places - 1, ++place)
+        if (cartes >> std::countr_zero(places) & 1) tassees |= 1u << place;
+    return tassees;
+}
 
 // Whether card a beats card b, which holds the trick: only a trump beats another suit.
 constexpr bool batSelonLaRegle(int mode, int a, int b) {
@@ -150,27 +128,41 @@ int Maitre_Solveur::calculeAtoutDuPli() const {
 }
 
 Maitre_TableDeTransposition::Cle Maitre_Solveur::cle() const {
-    // Each card of the deal at its own place but in the run of the lowest cards of each suit worth
-    // nothing, whose cards still held move to its bottom in their order: what is left, who holds
-    // it (two masks: hands 1 and 3, hands 2 and 3), the leader and the bonus still possible.
+    // Suit by suit, how many cards are still held and who holds each, in their order of strength
+    // (two bits a card: hands 1 and 3, hands 2 and 3); the leader, the bonus still possible, and
+    // whether the trump Valet is still held, the one card the rules treat apart.
     const int mode = atoutDuPli();
-    std::uint64_t tenues = mains_[0] | mains_[1] | mains_[2] | mains_[3];
-    std::uint64_t impaires = mains_[1] | mains_[3];
-    std::uint64_t hautes = mains_[2] | mains_[3];
+    const std::uint64_t tenues = mains_[0] | mains_[1] | mains_[2] | mains_[3];
+    const std::uint64_t impaires = mains_[1] | mains_[3];
+    const std::uint64_t hautes = mains_[2] | mains_[3];
+    std::uint64_t parCouleur[5]{};
     for (int c = 1; c <= 4; ++c) {
-        const unsigned decalage = static_cast<unsigned>(9 * (c - 1));
-        const std::uint64_t trou = std::uint64_t{masqueDuTrou[mode][c]} << decalage;
-        const unsigned t = static_cast<unsigned>((tenues & trou) >> decalage);
-        const auto tasse = [&](std::uint64_t& cartes) {
-            const unsigned m = static_cast<unsigned>((cartes & trou) >> decalage);
-            cartes = (cartes & ~trou) | std::uint64_t{tasseDansLeTrou[t << 4 | m]} << decalage;
-        };
-        tasse(impaires);
-        tasse(hautes);
-        tasse(tenues);
+        const unsigned places = forcesDansLaCouleur(mode, c, tenues);
+        parCouleur[c] = std::popcount(places) | tasse(forcesDansLaCouleur(mode, c, impaires), places) << 4 |
+                        tasse(forcesDansLaCouleur(mode, c, hautes), places) << 13;
     }
-    return {tenues | std::uint64_t{meneur_} << 36 | std::uint64_t{toutPris_} << 38 | (impaires & 0xFFFFFF) << 40,
-            impaires >> 24 | hautes << 12};
+    const bool bour = mode <= 4 && (tenues >> Carte::tagDe(Carte::Couleur(mode), Carte::Valet) & 1);
+    return {parCouleur[1] | parCouleur[2] << 22 | std::uint64_t{meneur_} << 44 | std::uint64_t{toutPris_} << 46 |
+                std::uint64_t{bour} << 48,
+            parCouleur[3] | parCouleur[4] << 22};
+}
+
+std::pair<int, int> Maitre_Solveur::ecartDesPoints(std::uint64_t autres) const {
+    // The cards at the same place in the order of strength of their suit win the same tricks;
+    // what one is worth more here goes to one team or the other.
+    const int mode = atoutDuPli();
+    int moins = 0, plus = 0;
+    for (int c = 1; c <= 4; ++c) {
+        unsigned ici = forcesDansLaCouleur(mode, c, enJeu_);
+        unsigned la = forcesDansLaCouleur(mode, c, autres);
+        if (ici == la) continue;
+        for (; ici; ici &= ici - 1, la &= la - 1) {
+            const int ecart = points(mode, ordreDeForce[mode][c][std::countr_zero(ici)]) -
+                              points(mode, ordreDeForce[mode][c][std::countr_zero(la)]);
+            (ecart > 0 ? plus : moins) += ecart;
+        }
+    }
+    return {moins, plus};
 }
 
 std::uint64_t Maitre_Solveur::cartesJouablesIci() const {
@@ -412,8 +404,9 @@ int Maitre_Solveur::cherche(int alpha, int beta) {
     if (enDebutDePli) {
         cleIci = cle();
         if (const auto* entree = table_.trouve(cleIci)) {
-            bas = std::max<int>(bas, entree->bas);
-            haut = std::min<int>(haut, entree->haut);
+            const auto [moins, plus] = entree->cartes == enJeu_ ? std::pair{0, 0} : ecartDesPoints(entree->cartes);
+            bas = std::max<int>(bas, entree->bas + moins);
+            haut = std::min<int>(haut, entree->haut + plus);
             if (bas >= beta || bas == haut) return bas;
             if (haut <= alpha) return haut;
             meilleureCarte = entree->meilleureCarte;
@@ -460,7 +453,7 @@ int Maitre_Solveur::cherche(int alpha, int beta) {
     // Fail-soft: below the window the value is at most `meilleur`, above it at least.
     const int nouveauBas = meilleur >= beta ? meilleur : meilleur > alpha ? meilleur : bas;
     const int nouveauHaut = meilleur <= alpha ? meilleur : meilleur < beta ? meilleur : haut;
-    if (enDebutDePli) table_.range(cleIci, 9 - plisFaits_, nouveauBas, nouveauHaut, carteDuMeilleur);
+    if (enDebutDePli) table_.range(cleIci, enJeu_, 9 - plisFaits_, nouveauBas, nouveauHaut, carteDuMeilleur);
     return meilleur;
 }
 

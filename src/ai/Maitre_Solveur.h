@@ -92,10 +92,13 @@ private:
     void dejoue(int joueur, int tag, const Etat& avant);
     Etat etat() const { return {enJeu_, pli_, meneur_, nbCartesPli_, plisFaits_, toutPris_, gagnant_, mode_, pointsRestants_}; }
     std::uint64_t cartesJouablesIci() const;
-    // At the start of a trick, positions that differ only in which cards worth nothing are
-    // gone share their key: what follows depends, suit by suit, on who holds the cards still in
-    // play in their order and on which of them are worth points, not on their ranks.
+    // At the start of a trick, positions that play alike share their key: what can follow depends,
+    // suit by suit, on who holds the cards still in play in their order of strength, not on their
+    // ranks. Only what the cards are worth tells such positions apart (see ecartDesPoints).
     Maitre_TableDeTransposition::Cle cle() const;
+    // At the start of a trick, for a position of the same key with those cards in play: the least
+    // and the most that team 0's value here may differ from its value there.
+    std::pair<int, int> ecartDesPoints(std::uint64_t autres) const;
     int atoutDuPli() const { return mode_; }
     // The mode in force for the trick after plisFaits_ tricks, worked out once a trick for
     // atoutDuPli().

@@ -11,15 +11,18 @@ void Maitre_TableDeTransposition::nouvelleGeneration() {
     }
 }
 
-void Maitre_TableDeTransposition::range(const Cle& cle, int plisRestants, int bas, int haut, int meilleureCarte) {
+void Maitre_TableDeTransposition::range(const Cle& cle, std::uint64_t cartes, int plisRestants, int bas, int haut, int meilleureCarte) {
     Entree* seau = &entrees_[indice(cle)];
     Entree* entree = nullptr;
     for (int k = 0; k < 2 && !entree; ++k)
         if (seau[k].generation == generation_ && seau[k].cle == cle) {
             entree = &seau[k];
-            // Both searches' bounds hold: keep the tighter of each.
-            if (entree->bas > bas) bas = entree->bas;
-            if (entree->haut < haut) haut = entree->haut;
+            // The same cards: both searches' bounds hold, keep the tighter of each. Other cards:
+            // this position takes the entry.
+            if (entree->cartes == cartes) {
+                if (entree->bas > bas) bas = entree->bas;
+                if (entree->haut < haut) haut = entree->haut;
+            }
         }
     if (!entree) {
         const bool premiereLibre = seau[0].generation != generation_ || seau[0].plisRestants <= plisRestants;
@@ -30,6 +33,7 @@ void Maitre_TableDeTransposition::range(const Cle& cle, int plisRestants, int ba
             seau[1] = seau[0];
     }
     entree->cle = cle;
+    entree->cartes = cartes;
     entree->bas = static_cast<std::int16_t>(bas);
     entree->haut = static_cast<std::int16_t>(haut);
     entree->meilleureCarte = static_cast<std::uint8_t>(meilleureCarte);

@@ -4,8 +4,9 @@
 #include <vector>
 
 // What the open-hand search has learnt of the positions it met: for each, bounds of the value
-// still to come and the card that was best there. The search builds the keys (two words); equal
-// keys must mean positions of equal value.
+// still to come, the card that was best there and the cards that were in play. The search builds
+// the keys (two words): equal keys must mean positions that play alike, whose values differ only
+// by what their cards are worth, which the search works out from the cards in play of each.
 //
 // Fixed size, in buckets of two entries: the first keeps the position with the most tricks still
 // to play (the costliest to search again), the second takes whatever the first does not keep.
@@ -20,6 +21,7 @@ public:
     };
     struct Entree {
         Cle cle;
+        std::uint64_t cartes = 0;
         std::int16_t bas = 0;
         std::int16_t haut = 0;
         std::uint8_t meilleureCarte = 0xFF;
@@ -37,7 +39,9 @@ public:
             if (seau[k].generation == generation_ && seau[k].cle == cle) return &seau[k];
         return nullptr;
     }
-    void range(const Cle& cle, int plisRestants, int bas, int haut, int meilleureCarte);
+    // Bounds learnt on the position with those cards in play: merged with the entry's when it
+    // holds the same cards, in place of it otherwise.
+    void range(const Cle& cle, std::uint64_t cartes, int plisRestants, int bas, int haut, int meilleureCarte);
 
 private:
     // The first entry of the position's bucket.

@@ -166,7 +166,7 @@ TEST(Maitre_Solveur, UneEquipeQuiTientToutesLesCartesMaitressesFaitTousLesPlis) 
 
 TEST(Maitre_Solveur, RenonceAuDelaDeSonBudgetEtRefaitLeMemeTravail) {
     std::mt19937 aleatoire(7);
-    const Fin fin = finAleatoire(aleatoire, Atout::Trefle, 24);
+    const Fin fin = finAleatoire(aleatoire, Atout::Trefle, 28);
     const auto position = Maitre_PositionOuverte::depuis(fin.partie, fin.mains);
 
     Maitre_Solveur solveur;

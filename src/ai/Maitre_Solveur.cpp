@@ -63,12 +63,27 @@ constexpr auto masqueAPoints = [] {
     return masques;
 }();
 
-// The bits of `cartes` at the places of the bits of `places`, packed from bit 0 in their order.
+// For a part of a suit's nine places (its first five, or its last four) and the places taken p
+// there (index cartes << 5 | p): the bits of `cartes` at the places taken, packed from bit 0 in
+// their order.
+constexpr auto tassesParMoitie = [] {
+    std::array<std::uint8_t, 1024> tasses{};
+    for (unsigned cartes = 0; cartes < 32; ++cartes)
+        for (unsigned places = 0; places < 32; ++places) {
+            unsigned tassees = 0, place = 0;
+            for (unsigned k = 0; k < 5; ++k)
+                if (places >> k & 1) tassees |= (cartes >> k & 1) << place++;
+            tasses[cartes << 5 | places] = static_cast<std::uint8_t>(tassees);
+        }
+    return tasses;
+}();
+
+// The bits of `cartes` at the places of the bits of `places` (nine at most), packed from bit 0 in
+// their order.
 constexpr unsigned tasse(unsigned cartes, unsigned places) {
-    unsigned tassees = 0;
-    for (unsigned place = 0; places; places &= places - 1, ++place)
-        if (cartes >> std::countr_zero(places) & 1) tassees |= 1u << place;
-    return tassees;
+    const unsigned bas = places & 0x1F;
+    return tassesParMoitie[(cartes & 0x1F) << 5 | bas] |
+           unsigned{tassesParMoitie[(cartes >> 5) << 5 | places >> 5]} << std::popcount(bas);
 }
 
 // Whether card a beats card b, which holds the trick: only a trump beats another suit.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -149,6 +150,26 @@ TEST(Maitre_Solveur, RetrouveLaValeurDeDonnesDeReference) {
         const auto position = Maitre_PositionOuverte::depuis(fin.partie, fin.mains);
         EXPECT_EQ(solveur.resout(position), reference.valeur) << "mode " << valeur(reference.atout);
         EXPECT_EQ(solveurAPetiteTable.resout(position), reference.valeur) << "mode " << valeur(reference.atout);
+    }
+}
+
+// Endings where one hand holds both the trump Valet and the Nell, the next trump: whichever it
+// plays first, the other is left as the strongest trump, in positions that play alike card for
+// card but for the Valet, which the rules let its holder keep when trump is led. They must not
+// share what the table learnt: the value is the plain search's.
+TEST(Maitre_Solveur, LeValetDAtoutNePreteRienAuNellQuiPrendSaPlace) {
+    std::mt19937 aleatoire(2026);
+    const Carte& valet = Carte::trouve(Carte::Coeur, Carte::Valet);
+    const Carte& nell = Carte::trouve(Carte::Coeur, Carte::Neuf);
+    Maitre_Solveur solveur(16);
+    int fins = 0;
+    while (fins < 40) {
+        const Fin fin = finAleatoire(aleatoire, Atout::Coeur, 12 + 4 * static_cast<unsigned>(fins % 2));
+        if (std::none_of(fin.mains.begin(), fin.mains.end(), [&](const CarteSet& main) { return main.contient(valet) && main.contient(nell); }))
+            continue;
+        ++fins;
+        const auto position = Maitre_PositionOuverte::depuis(fin.partie, fin.mains);
+        EXPECT_EQ(solveur.resout(position), valeurParForceBrute(fin.partie, fin.mains)) << "fin " << fins;
     }
 }
 

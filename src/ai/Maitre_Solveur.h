@@ -18,7 +18,8 @@
 // points of the deal (the bonus of all nine tricks is 100 points), whatever the multiplier. The
 // two teams' values of a position add up to its points left (`pointsRestants`).
 //
-// Alpha-beta over these values, with a transposition table at every trick start, bounds from
+// Alpha-beta over these values, with a transposition table at every trick start (shared by the
+// positions that play alike, whose values differ only by what their cards are worth), bounds from
 // the points left, one card standing for each group of equivalent cards, and moves ordered by
 // the table's best card, killer leads and a little Jass sense. The work is counted in nodes: the
 // search gives up past its node budget, or when the safety stop says so, and then its answer is

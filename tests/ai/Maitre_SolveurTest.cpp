@@ -111,8 +111,8 @@ TEST(Maitre_Solveur, EgaleLaForceBruteSurDesFinsDeDonne) {
     EXPECT_GT(avecPrimePossible, 5);
 }
 
-// Endings of four and five tricks, where the table's keys at trick starts meet positions whose
-// cards worth nothing are gone in other orders: the value is the plain search's, in both orders
+// Endings of four and five tricks, where the table's keys at trick starts meet positions that play
+// alike with other cards gone before: the value is the plain search's, in both orders
 // without trump, zig-zag and a trump mode; so is each card's value in the endings of four tricks,
 // whose searches start from the previous card's value and find the table full of its bounds.
 TEST(Maitre_Solveur, EgaleUneRechercheSimpleSurDesFinsDeQuatreEtCinqPlis) {

@@ -424,6 +424,7 @@ int Maitre_Solveur::cherche(int alpha, int beta) {
             haut = std::min<int>(haut, entree->haut + plus);
             if (bas >= beta || bas == haut) return bas;
             if (haut <= alpha) return haut;
+            // Learnt with other cards, it may not be held here: it only orders the cards tried.
             meilleureCarte = entree->meilleureCarte;
         }
         resserreParLesPlisSurs(bas, haut);

@@ -360,6 +360,7 @@ std::pair<int, int> Maitre_Solveur::bornes() const {
 }
 
 void Maitre_Solveur::resserreParLesPlisSurs(int& bas, int& haut) const {
+    resserreParLesAtoutsMaitres(bas, haut);
     const auto [surs, pointsSurs] = plisSurs();
     if (surs == 0) return;
     const bool equipe0 = (meneur_ & 1) == 0;
@@ -376,6 +377,23 @@ void Maitre_Solveur::resserreParLesPlisSurs(int& bas, int& haut) const {
         bas = std::max(bas, pointsSurs);
     else
         haut = std::min(haut, pointsRestants_ - pointsSurs);
+}
+
+void Maitre_Solveur::resserreParLesAtoutsMaitres(int& bas, int& haut) const {
+    const int mode = atoutDuPli();
+    if (mode > 4) return;
+    const unsigned tous = forcesDansLaCouleur(mode, mode, mains_[0] | mains_[1] | mains_[2] | mains_[3]);
+    if (tous == 0) return;
+    const unsigned equipe1 = forcesDansLaCouleur(mode, mode, mains_[1] | mains_[3]);
+    const bool aLEquipe1 = equipe1 >> (std::bit_width(tous) - 1) & 1;
+    const unsigned autres = aLEquipe1 ? tous & ~equipe1 : equipe1;
+    const unsigned maitres = tous & ~((1u << std::bit_width(autres)) - 1);
+    int pointsMaitres = 0;
+    for (unsigned m = maitres; m; m &= m - 1) pointsMaitres += points(mode, ordreDeForce[mode][mode][std::countr_zero(m)]);
+    if (aLEquipe1)
+        haut = std::min(haut, pointsRestants_ - pointsMaitres);
+    else
+        bas = std::max(bas, pointsMaitres);
 }
 
 std::pair<int, int> Maitre_Solveur::plisSurs() const {

@@ -82,8 +82,14 @@ private:
     // tricks at a trick start.
     std::pair<int, int> bornesDesPoints() const;
     std::pair<int, int> bornes() const;
-    // At a trick start: those bounds narrowed by the tricks the leader's team is sure of.
+    // At a trick start: those bounds narrowed by the tricks the leader's team is sure of, and by
+    // the master trumps.
     void resserreParLesPlisSurs(int& bas, int& haut) const;
+    // At a trick start: the strongest trumps still held, as long as one team holds them all from
+    // the top, win their tricks for that team whoever leads and whenever they are played (a trump
+    // may always be played, and nothing beats them); so their points are that team's, and the
+    // other team no longer takes every trick.
+    void resserreParLesAtoutsMaitres(int& bas, int& haut) const;
     // At a trick start: how many tricks the leader's team is sure to take at once, and the points
     // of the cards the leader cashes in them.
     std::pair<int, int> plisSurs() const;

@@ -1,18 +1,18 @@
 #include "ai/Maitre_TableDeTransposition.h"
 
 Maitre_TableDeTransposition::Maitre_TableDeTransposition(unsigned bits)
-    : entrees_(std::size_t{1} << bits), decalage_(64 - (bits - 1)) {}
+    : seaux_(std::size_t{1} << (bits - 1)), decalage_(64 - (bits - 1)) {}
 
 void Maitre_TableDeTransposition::nouvelleGeneration() {
     // After 255 deals the generation comes round again: then the old entries must really go.
     if (++generation_ == 0) {
-        for (Entree& entree : entrees_) entree = Entree{};
+        for (Seau& seau : seaux_) seau = Seau{};
         generation_ = 1;
     }
 }
 
 void Maitre_TableDeTransposition::range(const Cle& cle, std::uint64_t cartes, int plisRestants, int bas, int haut, int meilleureCarte) {
-    Entree* seau = &entrees_[indice(cle)];
+    Entree* seau = seaux_[indice(cle)].entrees;
     Entree* entree = nullptr;
     for (int k = 0; k < 2 && !entree; ++k)
         if (seau[k].generation == generation_ && seau[k].cle == cle) {

@@ -34,7 +34,7 @@ public:
     void nouvelleGeneration();
     // The entry of that position in this generation, or nothing.
     const Entree* trouve(const Cle& cle) const {
-        const Entree* seau = &entrees_[indice(cle)];
+        const Entree* seau = seaux_[indice(cle)].entrees;
         for (int k = 0; k < 2; ++k)
             if (seau[k].generation == generation_ && seau[k].cle == cle) return &seau[k];
         return nullptr;
@@ -44,12 +44,17 @@ public:
     void range(const Cle& cle, std::uint64_t cartes, int plisRestants, int bas, int haut, int meilleureCarte);
 
 private:
-    // The first entry of the position's bucket.
+    // A bucket fills one cache line: a probe costs one memory access.
+    struct alignas(64) Seau {
+        Entree entrees[2];
+    };
+
+    // The position's bucket.
     std::size_t indice(const Cle& cle) const {
-        return static_cast<std::size_t>(((cle.a ^ (cle.b * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull) >> decalage_) * 2;
+        return static_cast<std::size_t>(((cle.a ^ (cle.b * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull) >> decalage_);
     }
 
-    std::vector<Entree> entrees_;
+    std::vector<Seau> seaux_;
     unsigned decalage_;
     std::uint8_t generation_ = 1;
 };

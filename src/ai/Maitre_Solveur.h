@@ -20,10 +20,10 @@
 //
 // Alpha-beta over these values, with a transposition table at every trick start (shared by the
 // positions that play alike, whose values differ only by what their cards are worth), bounds from
-// the points left, one card standing for each group of equivalent cards, and moves ordered by
-// the table's best card, killer leads and a little Jass sense. The work is counted in nodes: the
-// search gives up past its node budget, or when the safety stop says so, and then its answer is
-// void.
+// the points left, the sure tricks and the master trumps, one card standing for each group of
+// equivalent cards, and moves ordered by the table's best card, killer leads and a little Jass
+// sense. The work is counted in nodes: the search gives up past its node budget, or when the
+// safety stop says so, and then its answer is void.
 class Maitre_Solveur {
 public:
     static constexpr int PRIME_TOUS_LES_PLIS = 50;

@@ -86,9 +86,9 @@ private:
     // the master trumps.
     void resserreParLesPlisSurs(int& bas, int& haut) const;
     // At a trick start: the strongest trumps still held, as long as one team holds them all from
-    // the top, win their tricks for that team whoever leads and whenever they are played (a trump
-    // may always be played, and nothing beats them); so their points are that team's, and the
-    // other team no longer takes every trick.
+    // the top, go to that team whoever leads and whenever they are played (every card is played
+    // by the end of the deal, and only a stronger trump, which that team holds, could take them);
+    // so their points are that team's, and the other team no longer takes every trick.
     void resserreParLesAtoutsMaitres(int& bas, int& haut) const;
     // At a trick start: how many tricks the leader's team is sure to take at once, and the points
     // of the cards the leader cashes in them.

@@ -48,6 +48,7 @@ private:
     struct alignas(64) Seau {
         Entree entrees[2];
     };
+    static_assert(sizeof(Seau) == 64);
 
     // The position's bucket.
     std::size_t indice(const Cle& cle) const {

@@ -86,6 +86,13 @@ constexpr unsigned tasse(unsigned cartes, unsigned places) {
            unsigned{tassesParMoitie[(cartes >> 5) << 5 | places >> 5]} << std::popcount(bas);
 }
 
+// The points of the cards of suit c given as a set of strengths (see versLaForce).
+constexpr int pointsDesForces(int mode, int c, unsigned forces) {
+    int total = 0;
+    for (; forces; forces &= forces - 1) total += points(mode, ordreDeForce[mode][c][std::countr_zero(forces)]);
+    return total;
+}
+
 // Whether card a beats card b, which holds the trick: only a trump beats another suit.
 constexpr bool batSelonLaRegle(int mode, int a, int b) {
     if (couleur(a) == couleur(b)) return force(mode, a) > force(mode, b);
@@ -388,8 +395,7 @@ void Maitre_Solveur::resserreParLesAtoutsMaitres(int& bas, int& haut) const {
     const bool aLEquipe1 = equipe1 >> (std::bit_width(tous) - 1) & 1;
     const unsigned autres = aLEquipe1 ? tous & ~equipe1 : equipe1;
     const unsigned maitres = tous & ~((1u << std::bit_width(autres)) - 1);
-    int pointsMaitres = 0;
-    for (unsigned m = maitres; m; m &= m - 1) pointsMaitres += points(mode, ordreDeForce[mode][mode][std::countr_zero(m)]);
+    const int pointsMaitres = pointsDesForces(mode, mode, maitres);
     if (aLEquipe1)
         haut = std::min(haut, pointsRestants_ - pointsMaitres);
     else
@@ -413,7 +419,7 @@ std::pair<int, int> Maitre_Solveur::plisSurs() const {
         const unsigned autres = forcesDansLaCouleur(mode, c, tenues) & ~siens;
         const unsigned maitres = siens & ~((1u << std::bit_width(autres)) - 1);
         surs += std::popcount(maitres);
-        for (unsigned m = maitres; m; m &= m - 1) pointsSurs += points(mode, ordreDeForce[mode][c][std::countr_zero(m)]);
+        pointsSurs += pointsDesForces(mode, c, maitres);
     }
     if (atout_ == Atout::ZigZag && surs > 1) return {0, 0};
     return {surs, pointsSurs};
